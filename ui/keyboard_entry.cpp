@@ -1,0 +1,4 @@
+#include "ui/commands.h"
+
+// Not built yet: does nothing.
+void keyboardCommand() {}

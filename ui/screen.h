@@ -1,0 +1,52 @@
+#pragma once
+
+// The graphics screen shared by every screen part: display geometry, the mapping between
+// the unit square and pixels, the two pages, the XOR images, the mouse flag, the one-line
+// messages and the line editor.
+
+#include <cstdint>
+
+constexpr int MENU_PAGE = 0;
+constexpr int DRAWING_PAGE = 1;
+
+// Set once by setupGraphics.
+extern int16_t graphMode;
+extern int16_t maxX;  // 639
+extern int16_t maxY;  // 349
+extern double xScale;  // maxX - 10: pixels per unit of x
+extern double yScale;  // maxY - 20
+extern double xInverseScale;
+extern double yInverseScale;
+extern int16_t promptX;    // 8
+extern int16_t promptTop;  // maxY - 13: top row of the drawing page's status strip
+constexpr int16_t messageX = 32;  // the menu page's message line
+constexpr int16_t messageY = 192;
+constexpr int PROMPT_RIGHT_LIMIT = 632;
+
+constexpr int IMAGE_BUFFER_SIZE = 256;
+extern unsigned char cursorImage[IMAGE_BUFFER_SIZE];  // 10 x 10 cross-hair, XOR
+extern unsigned char markImageA[IMAGE_BUFFER_SIZE];   // 2 x 2, colour 10, XOR
+extern unsigned char markImageB[IMAGE_BUFFER_SIZE];   // 2 x 2, colour 12, XOR
+extern int16_t mousePresent;
+
+// Opens the 640 x 350 two-page mode. On failure it has printed the start-up message
+// and returns false: the program then ends with status 1.
+bool setupGraphics();
+
+int worldToScreenX(double x);
+int worldToScreenY(double y);
+double screenToWorldX(int px);
+double screenToWorldY(int py);
+
+void showPage(int page);  // active and visual page
+
+// Clears the strip from (x, y) to the right edge and y + 8, draws text in colour, and
+// returns x + width + 8, where a prompt's input field begins.
+int showMessage(int x, int y, int colour, const char* text);
+void clearMessage(int x, int y);
+// Formats into 140 characters and draws at (x, y). Never pass a user's text as format.
+void drawTextf(int x, int y, int colour, const char* format, ...)
+    __attribute__((format(printf, 4, 5)));
+// The line editor: 1 after Enter, 0 after Esc (buffer empty). buffer must hold
+// (PROMPT_RIGHT_LIMIT - x + 7) / 8 characters and the terminator.
+int promptInput(int x, int y, char* buffer);

@@ -1,0 +1,5 @@
+#include "ui/commands.h"
+
+// Not built yet: does nothing.
+void viewPolysCommand() {}
+void graphicsScreenCommand() {}
