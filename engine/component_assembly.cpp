@@ -1,0 +1,83 @@
+#include "engine/component_assembly.h"
+
+#include "engine/failure_messages.h"
+#include "engine/report.h"
+#include "geometry/tolerance.h"
+#include "geometry/workspace.h"
+
+static int edgeIsFree(uint16_t i) {
+    return edgeUsed[i] == 0 && edgeList[i].cancelled == 0;
+}
+
+void removeCollinearVertices(int16_t* count, double* x, double* y) {
+    int n = *count;
+    int i = 0;
+    while (i < n - 2) {
+        if (collinear(x[i], y[i], x[i + 1], y[i + 1], x[i + 2], y[i + 2])) {
+            for (int k = i + 1; k < n - 1; k++) {
+                x[k] = x[k + 1];
+                y[k] = y[k + 1];
+            }
+            n--;
+        } else {
+            i++;
+        }
+    }
+    if (n > 2 && collinear(x[n - 2], y[n - 2], x[n - 1], y[n - 1], x[0], y[0])) {
+        n--;
+    }
+    *count = static_cast<int16_t>(n);
+}
+
+int assembleComponent(int16_t k) {
+    uint16_t first = 0;
+    while (first < edgeCount && !edgeIsFree(first)) {
+        first++;
+    }
+    if (first == edgeCount) {
+        return 0;
+    }
+    edgeUsed[first] = 1;
+    Polygon& loop = resultPolygons[k];
+    const double sx = edgeList[first].x1;
+    const double sy = edgeList[first].y1;
+    double ex = edgeList[first].x2;
+    double ey = edgeList[first].y2;
+    loop.x[0] = sx;
+    loop.y[0] = sy;
+    loop.x[1] = ex;
+    loop.y[1] = ey;
+    int16_t n = 2;
+    for (;;) {
+        // Every edge below the first free one is used or cancelled already. Where several
+        // edges leave the end point, the one closing the loop wins at once, otherwise the
+        // one stored last.
+        int candidate = -1;
+        for (uint16_t i = first + 1; i < edgeCount; i++) {
+            if (!edgeIsFree(i) || !samePoint(edgeList[i].x1, edgeList[i].y1, ex, ey)) {
+                continue;
+            }
+            candidate = i;
+            if (samePoint(edgeList[i].x2, edgeList[i].y2, sx, sy)) {
+                edgeUsed[i] = 1;
+                loop.count = n;
+                removeCollinearVertices(&loop.count, loop.x, loop.y);
+                return 1;
+            }
+        }
+        if (candidate < 0) {
+            reportFailure(COMPUTATION_FAILED_MESSAGE, ReportPlace::MessageLine);
+            return -1;
+        }
+        edgeUsed[candidate] = 1;
+        ex = edgeList[candidate].x2;
+        ey = edgeList[candidate].y2;
+        if (n == MAX_VERTICES) {
+            reportFailure(TOO_MANY_SIDES_MESSAGE, ReportPlace::MessageLine);
+            return -1;
+        }
+        loop.x[n] = ex;
+        loop.y[n] = ey;
+        n++;
+    }
+}

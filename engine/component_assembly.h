@@ -1,0 +1,15 @@
+#pragma once
+
+// The fourth step of every operation: the stored edges are chained end to start into
+// closed loops, one loop per call, each written into a result slot and cleared of the
+// vertices that lie on a straight run between their neighbours.
+
+#include <cstdint>
+
+// Chains the next loop into resultPolygons[k]: 1 written, 0 no free edge left (nothing
+// written), -1 after a reported failure.
+int assembleComponent(int16_t k);
+
+// Removes every vertex but vertex 0 that is collinear with its neighbours; shortens the
+// polygon in place and stores the new count.
+void removeCollinearVertices(int16_t* count, double* x, double* y);

@@ -1,0 +1,69 @@
+#include "engine/operation.h"
+
+#include "engine/component_assembly.h"
+#include "engine/edge_selection.h"
+#include "engine/failure_messages.h"
+#include "engine/report.h"
+#include "engine/vertex_lists.h"
+#include "geometry/polygon_shape.h"
+#include "geometry/workspace.h"
+
+static int someEdgeIsFree() {
+    for (uint16_t i = 0; i < edgeCount; i++) {
+        if (edgeUsed[i] == 0 && edgeList[i].cancelled == 0) {
+            return 1;
+        }
+    }
+    return 0;
+}
+
+// A loop running as A runs is an island, except under B-A, where A's sense marks holes.
+static int16_t holeMark(int16_t componentOrientation, int16_t orientationA) {
+    int same = componentOrientation == orientationA;
+    int island = islandRule[currentOperation] == 1 ? same : !same;
+    return island ? 0 : 1;
+}
+
+// Chains the selected edges into result slots, counting them in *k: 1 done, -1 failed.
+static int assembleComponents(int16_t orientationA, int16_t* k) {
+    for (;;) {
+        int c = assembleComponent(*k);
+        if (c <= 0) {
+            return c == 0 ? 1 : -1;
+        }
+        resultIsHole[*k] =
+            holeMark(static_cast<int16_t>(orientation(resultPolygons[*k])), orientationA);
+        (*k)++;
+        if (*k == MAX_RESULTS) {
+            if (someEdgeIsFree()) {
+                reportFailure(TOO_MANY_COMPONENTS_MESSAGE, ReportPlace::MessageLine);
+                return -1;
+            }
+            return 1;
+        }
+    }
+}
+
+int16_t computeOperation() {
+    const int16_t orientationA = static_cast<int16_t>(orientation(polygonA));
+    const int16_t orientationB = static_cast<int16_t>(orientation(polygonB));
+    const int16_t rule = orientationRule[currentOperation];
+    if ((rule == 1 && orientationB != orientationA) ||
+        (rule == -1 && orientationB == orientationA)) {
+        reversePolygon(&polygonB);
+    }
+    int16_t k = 0;
+    buildVertexLists();
+    int status = insertIntersections();
+    if (status > 0) {
+        status = selectEdges(vertexListA, vertexCountA, keepRule[currentOperation][0], polygonB);
+    }
+    if (status > 0) {
+        status = selectEdges(vertexListB, vertexCountB, keepRule[currentOperation][1], polygonA);
+    }
+    if (status > 0) {
+        status = assembleComponents(orientationA, &k);
+    }
+    resultCount = k;
+    return status > 0 ? k : static_cast<int16_t>(-1);
+}

@@ -1,0 +1,147 @@
+#include "engine/vertex_lists.h"
+
+#include "engine/failure_messages.h"
+#include "engine/report.h"
+#include "geometry/point_in_polygon.h"
+#include "geometry/segment_intersection.h"
+#include "geometry/tolerance.h"
+
+static void buildVertexList(VertexNode* list, int16_t* count, const Polygon& own,
+                            const Polygon& other) {
+    for (int16_t i = 0; i < own.count; i++) {
+        list[i].x = own.x[i];
+        list[i].y = own.y[i];
+        list[i].location = static_cast<int16_t>(pointInPolygon(other, {own.x[i], own.y[i]}));
+        list[i].next = static_cast<int16_t>(i + 1);
+    }
+    list[own.count - 1].next = 0;
+    *count = own.count;
+}
+
+void buildVertexLists() {
+    buildVertexList(vertexListA, &vertexCountA, polygonA, polygonB);
+    buildVertexList(vertexListB, &vertexCountB, polygonB, polygonA);
+}
+
+static Point nodePoint(const VertexNode& node) {
+    return {node.x, node.y};
+}
+
+int16_t locateOnEdge(const VertexNode* list, int16_t count, Point p, Segment edge, int16_t start) {
+    // A zero-length edge passes the test without a parameter; 0 keeps the scan defined.
+    double t = 0.0;
+    if (pointOnSegment(p, edge, &t) == 0) {
+        reportFailure(INTERNAL_ERROR_MESSAGE, ReportPlace::TextConsole);
+        return -1;
+    }
+    double best = 0.0;
+    int16_t result = start;
+    for (int16_t k = 0; k < count; k++) {
+        double tk = 0.0;
+        if (pointOnSegment(nodePoint(list[k]), edge, &tk) == 0) {
+            continue;
+        }
+        if (nearlyEqual(tk, t)) {
+            return k;
+        }
+        if (clearlyGreater(tk, best) && clearlyGreater(t, tk)) {
+            best = tk;
+            result = k;
+        }
+    }
+    return result;
+}
+
+int insertAfter(VertexNode* list, int16_t* count, Point p, int16_t location, int16_t after) {
+    for (int16_t k = 0; k < *count; k++) {
+        if (samePoint(list[k].x, list[k].y, p.x, p.y)) {
+            return 0;
+        }
+    }
+    if (*count >= MAX_NODES) {
+        reportFailure(COMPUTATION_FAILED_MESSAGE, ReportPlace::MessageLine);
+        return -1;
+    }
+    int16_t n = *count;
+    *count = static_cast<int16_t>(n + 1);
+    list[n].x = p.x;
+    list[n].y = p.y;
+    list[n].location = location;
+    list[n].next = list[after].next;
+    list[after].next = n;
+    return 1;
+}
+
+static int insertMeetingPoint(VertexNode* list, int16_t* count, Point p, Segment edge,
+                              int16_t start) {
+    int16_t at = locateOnEdge(list, *count, p, edge, start);
+    if (at < 0) {
+        return -1;
+    }
+    return insertAfter(list, count, p, 0, at) < 0 ? -1 : 1;
+}
+
+// Both ends of a shared stretch, in the order this edge meets them; when the two
+// parameters are within tolerance the second point found goes first.
+static int insertSharedStretch(VertexNode* list, int16_t* count, Point p1, Point p2, Segment edge,
+                               int16_t start) {
+    double t1 = 0.0;
+    double t2 = 0.0;
+    pointOnSegment(p1, edge, &t1);
+    pointOnSegment(p2, edge, &t2);
+    Point first = p2;
+    Point second = p1;
+    if (clearlyGreater(t2, t1)) {
+        first = p1;
+        second = p2;
+    }
+    int16_t at = locateOnEdge(list, *count, first, edge, start);
+    if (at < 0) {
+        return -1;
+    }
+    if (samePoint(list[at].x, list[at].y, first.x, first.y)) {
+        return insertAfter(list, count, second, 0, at) < 0 ? -1 : 1;
+    }
+    if (insertAfter(list, count, first, 0, at) < 0) {
+        return -1;
+    }
+    return insertAfter(list, count, second, 0, static_cast<int16_t>(*count - 1)) < 0 ? -1 : 1;
+}
+
+static Segment listEdge(const VertexNode* list, int16_t i, int16_t polygonCount) {
+    const VertexNode& from = list[i];
+    const VertexNode& to = list[(i + 1) % polygonCount];
+    return {from.x, from.y, to.x, to.y};
+}
+
+int insertIntersections() {
+    const int16_t countA = polygonA.count;
+    const int16_t countB = polygonB.count;
+    for (int16_t i = 0; i < countA; i++) {
+        Segment a = listEdge(vertexListA, i, countA);
+        for (int16_t j = 0; j < countB; j++) {
+            Segment b = listEdge(vertexListB, j, countB);
+            Segment meeting;
+            int kind = segmentIntersection(&meeting, a, b);
+            int status = 1;
+            if (kind == 1) {
+                Point p = segmentStart(meeting);
+                status = insertMeetingPoint(vertexListA, &vertexCountA, p, a, i);
+                if (status > 0) {
+                    status = insertMeetingPoint(vertexListB, &vertexCountB, p, b, j);
+                }
+            } else if (kind == 2) {
+                Point p1 = segmentStart(meeting);
+                Point p2 = segmentEnd(meeting);
+                status = insertSharedStretch(vertexListA, &vertexCountA, p1, p2, a, i);
+                if (status > 0) {
+                    status = insertSharedStretch(vertexListB, &vertexCountB, p1, p2, b, j);
+                }
+            }
+            if (status < 0) {
+                return -1;
+            }
+        }
+    }
+    return 1;
+}

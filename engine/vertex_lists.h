@@ -1,0 +1,30 @@
+#pragma once
+
+// The first two steps of every operation: both boundaries become circular vertex lists
+// whose nodes know where they lie relative to the other polygon, and every point where
+// the two boundaries meet is spliced into both lists at its place along the boundary.
+// Nodes 0 .. count - 1 of the polygon never move, so edge i of a polygon is always the
+// segment from node i to node (i + 1) mod count.
+
+#include <cstdint>
+
+#include "geometry/point.h"
+#include "geometry/workspace.h"
+
+// Fills vertexListA from polygonA classified against polygonB, and vertexListB the other
+// way round, each ring closing back to node 0.
+void buildVertexLists();
+
+// Inserts the meeting points of every edge pair, A's edges in the outer loop.
+// 1 when done; -1 after a failure it has reported.
+int insertIntersections();
+
+// Of the count nodes of list, the one lying on edge at p's own parameter, else the node
+// on edge after which p belongs (start when none lies between). -1 after reporting when
+// p does not lie on edge.
+int16_t locateOnEdge(const VertexNode* list, int16_t count, Point p, Segment edge, int16_t start);
+
+// Appends p to the list and splices it into the ring after node `after`, unless a node
+// at the same point exists already. 1 inserted, 0 already present, -1 after reporting a
+// full list.
+int insertAfter(VertexNode* list, int16_t* count, Point p, int16_t location, int16_t after);
