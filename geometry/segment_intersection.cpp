@@ -1,0 +1,75 @@
+#include "geometry/segment_intersection.h"
+
+#include <algorithm>
+
+#include "geometry/tolerance.h"
+
+int lineIntersection(Point* out, Segment a, Segment b) {
+    double d1x = a.x2 - a.x1;
+    double d1y = a.y2 - a.y1;
+    double d2x = b.x2 - b.x1;
+    double d2y = b.y2 - b.y1;
+    double ex = b.x1 - a.x1;
+    double ey = b.y1 - a.y1;
+    // The test is absolute: segments whose lengths multiply to less than EPSILON count as
+    // parallel whatever their angle, and the collinear path of the caller takes them.
+    double d = d2x * d1y - d2y * d1x;
+    if (std::fabs(d) < EPSILON) {
+        return -1;
+    }
+    double r = 1.0 / d;
+    double s = (d2x * ey - d2y * ex) * r;
+    if (clearlyGreater(0.0, s) || clearlyGreater(s, 1.0)) {
+        return 0;
+    }
+    double u = (d1x * ey - d1y * ex) * r;
+    if (clearlyGreater(0.0, u) || clearlyGreater(u, 1.0)) {
+        return 0;
+    }
+    out->x = a.x1 + d1x * s;
+    out->y = a.y1 + d1y * s;
+    return 1;
+}
+
+// Boxes apart by no more than EPSILON still go on to the exact test.
+static int boxesApart(Segment a, Segment b) {
+    return clearlyGreater(std::min(b.x1, b.x2), std::max(a.x1, a.x2)) ||
+           clearlyGreater(std::min(a.x1, a.x2), std::max(b.x1, b.x2)) ||
+           clearlyGreater(std::min(b.y1, b.y2), std::max(a.y1, a.y2)) ||
+           clearlyGreater(std::min(a.y1, a.y2), std::max(b.y1, b.y2));
+}
+
+int segmentIntersection(Segment* out, Segment a, Segment b) {
+    if (boxesApart(a, b)) {
+        return 0;
+    }
+    Point p;
+    int k = lineIntersection(&p, a, b);
+    if (k == 0) {
+        return 0;
+    }
+    if (k == 1) {
+        *out = {p.x, p.y, p.x, p.y};
+        return 1;
+    }
+    // Parallel: the shared stretch, if any, ends at endpoints lying on the other segment.
+    // a's endpoints are tried first, and the order found is the order returned.
+    const Point candidates[4] = {segmentStart(a), segmentEnd(a), segmentStart(b), segmentEnd(b)};
+    const Segment* against[4] = {&b, &b, &a, &a};
+    Point found[2];
+    int count = 0;
+    for (int i = 0; i < 4 && count < 2; i++) {
+        double unused;
+        if (pointOnSegment(candidates[i], *against[i], &unused)) {
+            found[count++] = candidates[i];
+        }
+    }
+    if (count == 0) {
+        return 0;
+    }
+    if (count == 1) {
+        found[1] = found[0];
+    }
+    *out = {found[0].x, found[0].y, found[1].x, found[1].y};
+    return count;
+}
