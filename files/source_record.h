@@ -1,0 +1,13 @@
+#pragma once
+
+// The record of where the current pair came from: sourceName and sourceTitle.
+
+#include "geometry/workspace.h"
+
+// Fills title with the base name of name (what follows its last backslash, colon or
+// slash), right-aligned in 12 characters and padded with blanks; a longer base name
+// keeps its last 12 characters.
+void buildSourceTitle(const char* name, char title[SOURCE_TITLE_SIZE]);
+
+// Stores name (at most 58 characters of it) as sourceName and its title as sourceTitle.
+void recordSource(const char* name);
