@@ -1,0 +1,75 @@
+#include <gtest/gtest.h>
+
+#include "tests/support/page_pixels.h"
+#include "tests/support/scripted_program.h"
+#include "ui/menu.h"
+#include "ui/platform/graphics.h"
+#include "ui/screen.h"
+
+class Messages : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(startScriptedScreen(""));
+        drawMenu();
+    }
+};
+
+TEST_F(Messages, ShowMessageReturnsWhereTheInputFieldBegins) {
+    const struct {
+        int x;
+        const char* text;
+        int fieldStart;
+    } cases[] = {
+        {messageX, "Enter filename: ", 168},
+        {0, "", 8},
+        {100, "Hi", 124},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(showMessage(c.x, messageY, 14, c.text), c.fieldStart) << c.text;
+    }
+}
+
+TEST_F(Messages, ShowMessageReplacesTheWholeStripToTheRightEdge) {
+    showMessage(messageX, messageY, 15, "A long message that fills the line up to here");
+    showMessage(messageX, messageY, 14, "Short");
+    EXPECT_EQ(getcolor(), normalColor);
+    const int textRight = messageX + 5 * 8 - 1;
+    EXPECT_GT(countPixels(MENU_PAGE, messageX, messageY, textRight, messageY + 8, 14), 0);
+    EXPECT_EQ(countPixels(MENU_PAGE, messageX, messageY, 639, messageY + 8, 15), 0);
+    EXPECT_EQ(countPixels(MENU_PAGE, textRight + 1, messageY, 639, messageY + 8, 0),
+              (639 - textRight) * 9);
+}
+
+TEST_F(Messages, ClearingTouchesOnlyTheStrip) {
+    setfillstyle(FILL_SOLID, 3);
+    bar(0, messageY - 1, 639, messageY + 9);
+    setfillstyle(FILL_EMPTY, 0);
+    clearMessage(messageX, messageY);
+    EXPECT_EQ(countPixels(MENU_PAGE, messageX, messageY, 639, messageY + 8, 0), (640 - 32) * 9);
+    EXPECT_EQ(countPixels(MENU_PAGE, 0, messageY - 1, 639, messageY - 1, 3), 640);
+    EXPECT_EQ(countPixels(MENU_PAGE, 0, messageY + 9, 639, messageY + 9, 3), 640);
+    EXPECT_EQ(countPixels(MENU_PAGE, 0, messageY, messageX - 1, messageY + 8, 3), 32 * 9);
+}
+
+TEST_F(Messages, DrawTextfDrawsTheFormattedText) {
+    drawTextf(messageX, messageY, 14, "Calculating %s %d%%", "Union", 42);
+    EXPECT_EQ(getcolor(), normalColor);
+    setcolor(14);
+    outtextxy(messageX, messageY + 20, "Calculating Union 42%");
+    for (int y = 0; y < 8; ++y) {
+        for (int x = messageX; x < 639; ++x) {
+            ASSERT_EQ(pixelAt(MENU_PAGE, x, messageY + y), pixelAt(MENU_PAGE, x, messageY + 20 + y))
+                << "at " << x << "," << messageY + y;
+        }
+    }
+}
+
+TEST_F(Messages, ShowPageMakesThePageActiveAndVisible) {
+    showPage(DRAWING_PAGE);
+    EXPECT_EQ(visualPage(), DRAWING_PAGE);
+    putpixel(5, 5, 14);
+    EXPECT_EQ(pixelAt(DRAWING_PAGE, 5, 5), 14);
+    EXPECT_EQ(pixelAt(MENU_PAGE, 5, 5), 0);
+    showPage(MENU_PAGE);
+    EXPECT_EQ(visualPage(), MENU_PAGE);
+}
