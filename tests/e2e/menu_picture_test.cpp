@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "tests/support/png_image.h"
+#include "tests/support/replay_tool.h"
+
+namespace {
+
+constexpr uint32_t BLACK = 0x000000;
+constexpr uint32_t RED = 0xAA0000;
+constexpr uint32_t LIGHT_GREY = 0xAAAAAA;
+constexpr uint32_t YELLOW = 0xFFFF55;
+constexpr uint32_t WHITE = 0xFFFFFF;
+
+int countColour(const RgbImage& image, int left, int top, int right, int bottom, uint32_t rgb) {
+    int count = 0;
+    for (int y = top; y <= bottom; ++y) {
+        for (int x = left; x <= right; ++x) {
+            count += image.at(x, y) == rgb ? 1 : 0;
+        }
+    }
+    return count;
+}
+
+class MenuPicture : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        const std::string folder = replayFolder();
+        ASSERT_EQ(runReplayTool(folder, "key Down\nshot m.png\n"), 0);
+        std::string error;
+        ASSERT_TRUE(readPng(folder + "/m.png", &shot, &error)) << error;
+        ASSERT_EQ(shot.width, 640);
+        ASSERT_EQ(shot.height, 350);
+    }
+    RgbImage shot;
+};
+
+TEST_F(MenuPicture, BoxOutlinesAreYellow) {
+    const struct {
+        int x, y, right, bottom;
+    } boxes[] = {{32, 40, 157, 131}, {244, 40, 353, 183}, {440, 40, 573, 131}};
+    for (const auto& b : boxes) {
+        EXPECT_EQ(shot.at(b.x, b.y), YELLOW);
+        EXPECT_EQ(shot.at(b.right, b.y), YELLOW);
+        EXPECT_EQ(shot.at(b.x, b.bottom), YELLOW);
+        EXPECT_EQ(shot.at(b.right, b.bottom), YELLOW);
+        EXPECT_EQ(shot.at(b.x + 4, b.y + 4), LIGHT_GREY);
+    }
+}
+
+TEST_F(MenuPicture, TitleIsWhiteAtItsPlace) {
+    EXPECT_GT(countColour(shot, 272, 16, 327, 23, WHITE), 0);
+    // Nothing else white in the band of the title.
+    EXPECT_EQ(countColour(shot, 0, 0, 639, 39, WHITE), countColour(shot, 272, 16, 327, 23, WHITE));
+}
+
+TEST_F(MenuPicture, DownHighlightsKeyboardInRedAndTheOthersStayBlackOnGrey) {
+    const struct {
+        int x, y;
+        const char* text;
+    } items[] = {{40, 87, "   Screen"},
+                 {40, 100, "   Keyboard"},
+                 {40, 113, "   File"},
+                 {252, 87, "Intersection"},
+                 {448, 87, "Graphics Screen"}};
+    for (const auto& item : items) {
+        const int right = item.x + 8 * static_cast<int>(strlen(item.text)) - 1;
+        const int bottom = item.y + 7;
+        const int cells = (right - item.x + 1) * 8;
+        const int red = countColour(shot, item.x, item.y, right, bottom, RED);
+        const int black = countColour(shot, item.x, item.y, right, bottom, BLACK);
+        const int grey = countColour(shot, item.x, item.y, right, bottom, LIGHT_GREY);
+        if (item.y == 100 && item.x == 40) {
+            EXPECT_GT(red, 0) << item.text;
+            EXPECT_EQ(black, 0) << item.text;
+            EXPECT_EQ(red + grey, cells) << item.text;
+        } else {
+            EXPECT_EQ(red, 0) << item.text;
+            EXPECT_GT(black, 0) << item.text;
+            EXPECT_EQ(black + grey, cells) << item.text;
+        }
+    }
+}
+
+}  // namespace
