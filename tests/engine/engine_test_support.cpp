@@ -1,0 +1,103 @@
+#include "engine_test_support.h"
+
+#include <cmath>
+#include <cstdio>
+
+std::vector<RecordedReport> recordedReports;
+
+static void recordReport(const char* text, ReportPlace place) {
+    recordedReports.push_back({text, place});
+}
+
+void installRecorder() {
+    recordedReports.clear();
+    setReportHook(recordReport);
+}
+
+void setPolygon(Polygon* poly, const std::vector<Point>& points) {
+    poly->count = static_cast<int16_t>(points.size());
+    for (size_t i = 0; i < points.size(); i++) {
+        poly->x[i] = points[i].x;
+        poly->y[i] = points[i].y;
+    }
+}
+
+std::vector<Point> polygonPoints(const Polygon& poly) {
+    std::vector<Point> points;
+    for (int i = 0; i < poly.count; i++) {
+        points.push_back({poly.x[i], poly.y[i]});
+    }
+    return points;
+}
+
+std::vector<Point> ringPoints(const VertexNode* list, int count) {
+    std::vector<Point> points;
+    int k = 0;
+    for (int step = 0; step < count; step++) {
+        points.push_back({list[k].x, list[k].y});
+        k = list[k].next;
+    }
+    if (k != 0) {
+        points.push_back({NAN, NAN});  // the ring does not close after count nodes
+    }
+    return points;
+}
+
+bool samePoints(const std::vector<Point>& actual, const std::vector<Point>& expected) {
+    if (actual.size() != expected.size()) {
+        return false;
+    }
+    for (size_t i = 0; i < actual.size(); i++) {
+        if (!(std::fabs(actual[i].x - expected[i].x) < 1e-9) ||
+            !(std::fabs(actual[i].y - expected[i].y) < 1e-9)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+std::string describe(const std::vector<Point>& points) {
+    std::string text;
+    char buffer[64];
+    for (const Point& p : points) {
+        std::snprintf(buffer, sizeof buffer, "(%.10g, %.10g) ", p.x, p.y);
+        text += buffer;
+    }
+    return text;
+}
+
+std::vector<Point> square(double left, double bottom, double side) {
+    return {
+        {left, bottom}, {left + side, bottom}, {left + side, bottom + side}, {left, bottom + side}};
+}
+
+std::vector<Point> reversed(std::vector<Point> points) {
+    return {points.rbegin(), points.rend()};
+}
+
+std::vector<Point> comb(int teeth) {
+    const double left = 0.05;
+    const double pitch = 0.9 / teeth;
+    const double width = pitch / 2;
+    auto toothLeft = [&](int i) { return left + i * pitch; };
+    auto toothRight = [&](int i) { return toothLeft(i) + width; };
+    std::vector<Point> points = {{left, 0.1}, {toothRight(teeth - 1), 0.1}};
+    for (int i = teeth - 1; i >= 0; i--) {
+        points.push_back({toothRight(i), 0.9});
+        points.push_back({toothLeft(i), 0.9});
+        if (i > 0) {
+            points.push_back({toothLeft(i), 0.2});
+            points.push_back({toothRight(i - 1), 0.2});
+        }
+    }
+    return points;
+}
+
+std::vector<Point> regularPolygon(int n, double radius) {
+    std::vector<Point> points;
+    for (int i = 0; i < n; i++) {
+        double angle = 2 * M_PI * i / n;
+        points.push_back({0.5 + radius * std::cos(angle), 0.5 + radius * std::sin(angle)});
+    }
+    return points;
+}
