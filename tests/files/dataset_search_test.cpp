@@ -1,6 +1,6 @@
 #include "files/polygon_file.h"
 #include "geometry/workspace.h"
-#include "scratch_folder.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 

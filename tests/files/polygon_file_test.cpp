@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "geometry/workspace.h"
-#include "scratch_folder.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "geometry/point.h"
 #include "geometry/workspace.h"
-#include "scratch_folder.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 

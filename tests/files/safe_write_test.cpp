@@ -9,7 +9,7 @@
 #include "files/polygon_file.h"
 #include "files/result_listing.h"
 #include "geometry/workspace.h"
-#include "scratch_folder.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 

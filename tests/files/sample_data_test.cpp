@@ -5,7 +5,7 @@
 #include "files/polygon_file.h"
 #include "geometry/polygon_shape.h"
 #include "geometry/workspace.h"
-#include "scratch_folder.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 
