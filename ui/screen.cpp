@@ -29,6 +29,8 @@ constexpr int16_t KEY_ENTER = 13;
 constexpr int16_t KEY_ESC = 27;
 constexpr int CHAR_WIDTH = 8;
 constexpr int TEXT_BUFFER_SIZE = 140;
+constexpr const char* NO_ADAPTER_MESSAGE =
+    "\nProgram requires VGA or 256K EGA graphics capability.";
 
 // There is no window to show a start-up failure in, so it goes to the terminal as well
 // as to the text screen.
@@ -77,7 +79,7 @@ bool setupGraphics() {
     int mode = 0;
     detectgraph(&adapter, &mode);
     if (adapter != ADAPTER_EGA && adapter != ADAPTER_VGA) {
-        reportStartupFailure("\nProgram requires VGA or 256K EGA graphics capability.");
+        reportStartupFailure(NO_ADAPTER_MESSAGE);
         return false;
     }
     // The program needs two pages, which the VGA's 640 x 480 mode does not have.
@@ -89,6 +91,10 @@ bool setupGraphics() {
         return false;
     }
     initgraph(&adapter, &mode, "");
+    if (adapter < 0) {  // the display went away between detection and opening
+        reportStartupFailure(NO_ADAPTER_MESSAGE);
+        return false;
+    }
     graphMode = static_cast<int16_t>(mode);
 
     maxX = static_cast<int16_t>(getmaxx());
