@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   g++ make cmake ninja-build pkg-config
-  libsdl2-dev console-setup-linux libpng-dev
+  libsdl2-dev console-setup-linux libpng-dev zlib1g-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libpolyclipping-dev libgeos-dev libboost-dev
   clang-14 libclang-rt-14-dev

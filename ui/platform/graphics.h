@@ -7,11 +7,11 @@
 #include <cstdint>
 
 // Adapter and mode numbers of detectgraph/initgraph.
-constexpr int ADAPTER_NONE = -2;   // no display could be opened
-constexpr int ADAPTER_EGA = 3;     // EGA with 256 KB
+constexpr int ADAPTER_NONE = -2;  // no display could be opened
+constexpr int ADAPTER_EGA = 3;    // EGA with 256 KB
 constexpr int ADAPTER_VGA = 9;
-constexpr int MODE_640X350 = 1;    // two pages
-constexpr int MODE_640X480 = 2;    // VGA, one page
+constexpr int MODE_640X350 = 1;  // two pages
+constexpr int MODE_640X480 = 2;  // VGA, one page
 
 constexpr int SCREEN_WIDTH = 640;
 constexpr int SCREEN_HEIGHT = 350;

@@ -3,10 +3,10 @@
 // The mouse driver services the program uses, by their function numbers, in pixels of
 // the 640 x 350 screen. The driver's own pointer is never shown.
 
-int mouseReset();                                  // 0: non-zero when a mouse is present
-void mouseGetState(int* buttons, int* x, int* y);  // 3: bit 1 left, bit 2 right
-void mouseSetPosition(int x, int y);               // 4
+int mouseReset();                                    // 0: non-zero when a mouse is present
+void mouseGetState(int* buttons, int* x, int* y);    // 3: bit 1 left, bit 2 right
+void mouseSetPosition(int x, int y);                 // 4
 void mouseSetColumnLimits(int least, int greatest);  // 7
 void mouseSetRowLimits(int least, int greatest);     // 8
-void mouseGetMotion(int* dx, int* dy);             // 11: counts since the previous call
-void mouseSetPage(int page);                       // 29
+void mouseGetMotion(int* dx, int* dy);               // 11: counts since the previous call
+void mouseSetPage(int page);                         // 29

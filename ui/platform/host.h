@@ -1,0 +1,52 @@
+#pragma once
+
+// The narrow interface between the platform and whatever shows the screen and supplies the
+// input: a window, or a replay script. A back-end fills one Host table and installs it; the
+// platform opens it when graphics is detected, hands it a frame when the picture changed,
+// and waits in it whenever the program asks for input.
+
+#include <cstdint>
+
+// Thrown by the input calls (getch, kbhit, the mouse queries, the line reader) once the host
+// has closed and nothing is left to read: the window was closed or the script ran out.
+// runProgram catches it; it is the one exception in the system.
+struct HostClosed {};
+
+// What the program is asking for when it waits; the script back-end consumes its lines by it.
+enum HostRequest {
+    REQUEST_KEY,           // getch: a key is needed
+    REQUEST_KEY_POLL,      // kbhit: is a key there?
+    REQUEST_MOUSE_STATE,   // buttons and position
+    REQUEST_MOUSE_MOTION,  // motion counters
+    REQUEST_LINE_KEY,      // a key for the line reader, where the end of input is a key too
+};
+
+constexpr int HOST_INPUT = 1;    // something arrived: keys queued or the mouse changed
+constexpr int HOST_IDLE = 0;     // the time-out passed with nothing new
+constexpr int HOST_CLOSED = -1;  // the host has closed; nothing more will come
+
+struct Host {
+    const char* name;
+    bool (*open)();  // false when there is no display
+    // The visible screen, SCREEN_WIDTH x SCREEN_HEIGHT colour indices row by row.
+    void (*present)(const uint8_t* frame);
+    // Delivers pending events into the key queue and the mouse state, waiting at most
+    // timeoutMs for one (negative: without limit).
+    int (*waitForInput)(HostRequest request, int timeoutMs);
+    void (*movePointer)(int x, int y);  // screen pixels
+    void (*close)();
+};
+
+// Until a back-end is installed the platform runs on a host with a display that nobody sees
+// and no input at all.
+void installHost(const Host* host);
+const Host& installedHost();
+
+// 1 open, 0 not opened yet, -1 no display. hostOpen opens on first use.
+int hostState();
+bool hostOpen();
+void closeHost();
+
+// Presents the screen if it changed (at most about 60 frames a second), then waits in the
+// host as the request asks: throws HostClosed once the host has closed and no key is queued.
+int hostWait(HostRequest request, int timeoutMs);
