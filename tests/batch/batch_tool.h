@@ -1,0 +1,88 @@
+#pragma once
+
+// Running voxtela-batch in the test's scratch folder, the working directory, where the
+// tool looks for "poly.dat"; and writing the data files it reads.
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "geometry/point.h"
+#include "tests/support/scratch_folder.h"
+
+// Every test case runs in a scratch folder of its own.
+class BatchTool : public ScratchFolder {};
+
+struct BatchRun {
+    int status;  // the exit status; -1 when the tool did not exit normally (a crash)
+    std::string out;
+    std::string err;
+};
+
+inline std::string readWholeFile(const std::string& name) {
+    std::ifstream in(name, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// Arguments go to the tool as they are, with no shell between that could reinterpret them.
+inline BatchRun runBatchTool(const std::vector<std::string>& arguments) {
+    std::vector<char*> argv;
+    std::string program = VOXTELA_BATCH;
+    argv.push_back(program.data());
+    std::vector<std::string> copies = arguments;
+    for (std::string& argument : copies) {
+        argv.push_back(argument.data());
+    }
+    argv.push_back(nullptr);
+    const char* outName = ".batch-stdout";
+    const char* errName = ".batch-stderr";
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 1, outName, O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addopen(&actions, 2, errName, O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    pid_t child;
+    BatchRun run{-1, "", ""};
+    if (posix_spawn(&child, program.c_str(), &actions, nullptr, argv.data(), environ) == 0) {
+        int status = 0;
+        waitpid(child, &status, 0);
+        run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    posix_spawn_file_actions_destroy(&actions);
+    run.out = readWholeFile(outName);
+    run.err = readWholeFile(errName);
+    unlink(outName);
+    unlink(errName);
+    return run;
+}
+
+// A data file in the six-line layout, with coordinates that read back exactly.
+inline std::string pairText(const std::vector<Point>& a, const std::vector<Point>& b) {
+    std::string text;
+    char number[40];
+    for (const std::vector<Point>* polygon : {&a, &b}) {
+        text += std::to_string(polygon->size()) + "\n";
+        for (int axis = 0; axis < 2; ++axis) {
+            for (const Point& p : *polygon) {
+                snprintf(number, sizeof number, "%.17g ", axis == 0 ? p.x : p.y);
+                text += number;
+            }
+            text += "\n";
+        }
+    }
+    return text;
+}
+
+inline std::vector<Point> squareAt(double left, double bottom, double side) {
+    return {
+        {left, bottom}, {left + side, bottom}, {left + side, bottom + side}, {left, bottom + side}};
+}

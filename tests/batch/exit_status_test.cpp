@@ -1,0 +1,199 @@
+// Exit statuses and the one-line reasons on standard error, one row per way a run ends.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "batch_tool.h"
+
+namespace {
+
+// A comb of teeth standing on a bar, counter-clockwise; a band across the teeth cuts one
+// intersection component out of each tooth.
+std::vector<Point> comb(int teeth) {
+    const double pitch = 0.96 / teeth;
+    auto left = [&](int i) { return 0.02 + i * pitch; };
+    auto right = [&](int i) { return left(i) + pitch / 2; };
+    std::vector<Point> points = {{left(0), 0.1}, {right(teeth - 1), 0.1}};
+    for (int i = teeth - 1; i >= 0; --i) {
+        points.push_back({right(i), 0.9});
+        points.push_back({left(i), 0.9});
+        if (i > 0) {
+            points.push_back({left(i), 0.2});
+            points.push_back({right(i - 1), 0.2});
+        }
+    }
+    return points;
+}
+
+const std::vector<Point> band = {{0.0, 0.4}, {1.0, 0.4}, {1.0, 0.6}, {0.0, 0.6}};
+const std::vector<Point> bowTie = {{0.1, 0.1}, {0.9, 0.9}, {0.9, 0.1}, {0.1, 0.9}};
+
+struct ExitCase {
+    std::string name;
+    std::vector<std::string> arguments;
+    int status;
+    std::string err;  // the whole of standard error
+};
+
+void PrintTo(const ExitCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class ExitStatus : public BatchTool, public ::testing::WithParamInterface<ExitCase> {
+  protected:
+    void SetUp() override {
+        BatchTool::SetUp();
+        writeText("overlap.dat", pairText(squareAt(0.2, 0.2, 0.4), squareAt(0.4, 0.4, 0.4)));
+        writeText("disjoint.dat", pairText(squareAt(0.1, 0.1, 0.2), squareAt(0.6, 0.6, 0.2)));
+        writeText("poly.dat",
+                  "pdat1\n" + pairText(squareAt(0.1, 0.1, 0.5), squareAt(0.1, 0.1, 0.5)));
+        writeText("bow-tie-a.dat", pairText(bowTie, squareAt(0.2, 0.2, 0.4)));
+        writeText("bow-tie-b.dat", pairText(squareAt(0.2, 0.2, 0.4), bowTie));
+        writeText("two-then-bow-tie.dat", pairText({{0.1, 0.1}, {0.5, 0.5}}, bowTie));
+        writeText("empty-b.dat", pairText(squareAt(0.2, 0.2, 0.4), {}));
+        writeText("bad-token.dat", "3\n0.1 0.9 0.5x\n0.1 0.1 0.8\n3\n0 1 0\n0 0 1\n");
+        writeText("short.dat", "3\n0.1 0.9 0.5\n0.1 0.1 0.8\n3\n0 1 0\n0 0\n");
+        writeText("count-101.dat", "101\n");
+        writeText("comb-20.dat", pairText(comb(20), band));
+        writeText("comb-21.dat", pairText(comb(21), band));
+    }
+};
+
+TEST_P(ExitStatus, EndsWithItsStatusAndReason) {
+    const ExitCase& c = GetParam();
+    BatchRun run = runBatchTool(c.arguments);
+    EXPECT_EQ(run.status, c.status);
+    EXPECT_EQ(run.err, c.err);
+    if (c.status == 0) {
+        EXPECT_NE(run.out, "");
+    } else {
+        EXPECT_EQ(run.out, "") << "nothing goes to standard output without a result";
+    }
+}
+
+const std::string usageHint = " (see voxtela-batch --help)\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Runs, ExitStatus,
+    ::testing::Values(
+        ExitCase{"result", {"union", "overlap.dat"}, 0, ""},
+        ExitCase{"twenty components", {"intersection", "comb-20.dat"}, 0, ""},
+        ExitCase{"empty intersection",
+                 {"intersection", "disjoint.dat"},
+                 1,
+                 "voxtela-batch: Intersection not found\n"},
+        ExitCase{
+            "empty difference of a dataset", {"b-a", "pdat1"}, 1, "voxtela-batch: B-A not found\n"},
+        ExitCase{"missing file",
+                 {"union", "nothing.dat"},
+                 2,
+                 "voxtela-batch: nothing.dat: file not found\n"},
+        ExitCase{
+            "missing dataset", {"union", "pdat2"}, 2, "voxtela-batch: pdat2: file not found\n"},
+        ExitCase{"folder", {"union", "."}, 2, "voxtela-batch: .: file not found\n"},
+        ExitCase{"control characters in the name",
+                 {"union", "no\nsuch\x1b"},
+                 2,
+                 "voxtela-batch: no?such?: file not found\n"},
+        ExitCase{"token not a number",
+                 {"union", "bad-token.dat"},
+                 2,
+                 "voxtela-batch: bad-token.dat: not a polygon data file\n"},
+        ExitCase{"file ends early",
+                 {"union", "short.dat"},
+                 2,
+                 "voxtela-batch: short.dat: not a polygon data file\n"},
+        ExitCase{"count above capacity",
+                 {"union", "count-101.dat"},
+                 2,
+                 "voxtela-batch: count-101.dat: not a polygon data file\n"},
+        ExitCase{"A not simple",
+                 {"a-b", "bow-tie-a.dat"},
+                 2,
+                 "voxtela-batch: bow-tie-a.dat: polygon A is not simple\n"},
+        ExitCase{"B not simple",
+                 {"a-b", "bow-tie-b.dat"},
+                 2,
+                 "voxtela-batch: bow-tie-b.dat: polygon B is not simple\n"},
+        ExitCase{"A refused first",
+                 {"union", "two-then-bow-tie.dat"},
+                 2,
+                 "voxtela-batch: two-then-bow-tie.dat: polygon A has fewer than 3 vertices\n"},
+        ExitCase{"B without vertices",
+                 {"union", "empty-b.dat"},
+                 2,
+                 "voxtela-batch: empty-b.dat: polygon B has fewer than 3 vertices\n"},
+        ExitCase{"engine failure",
+                 {"intersection", "comb-21.dat"},
+                 3,
+                 "voxtela-batch: Too many components in result\n"},
+        ExitCase{"no arguments", {}, 2, "voxtela-batch: OPERATION and INPUT missing" + usageHint},
+        ExitCase{"no input", {"union"}, 2, "voxtela-batch: INPUT missing" + usageHint},
+        ExitCase{"unknown operation",
+                 {"xor", "overlap.dat"},
+                 2,
+                 "voxtela-batch: unknown operation \"xor\" (use intersection, union, a-b or "
+                 "b-a)\n"},
+        ExitCase{"operation in upper case",
+                 {"UNION", "overlap.dat"},
+                 2,
+                 "voxtela-batch: unknown operation \"UNION\" (use intersection, union, a-b or "
+                 "b-a)\n"},
+        ExitCase{"third operand",
+                 {"union", "overlap.dat", "more"},
+                 2,
+                 "voxtela-batch: unexpected argument \"more\"" + usageHint},
+        ExitCase{"unknown option",
+                 {"union", "overlap.dat", "--xml"},
+                 2,
+                 "voxtela-batch: unknown option \"--xml\"" + usageHint},
+        ExitCase{"option without its file",
+                 {"union", "overlap.dat", "--svg"},
+                 2,
+                 "voxtela-batch: --svg needs a file name\n"},
+        ExitCase{"option given twice",
+                 {"--listing", "a.txt", "union", "overlap.dat", "--listing", "b.txt"},
+                 2,
+                 "voxtela-batch: --listing given twice\n"},
+        ExitCase{"listing into a missing folder",
+                 {"union", "overlap.dat", "--listing", "no/such/folder/out.txt"},
+                 2,
+                 "voxtela-batch: cannot write no/such/folder/out.txt\n"},
+        ExitCase{"picture into a folder",
+                 {"union", "overlap.dat", "--svg", "."},
+                 2,
+                 "voxtela-batch: cannot write .\n"}),
+    [](const ::testing::TestParamInfo<ExitCase>& info) {
+        std::string name;
+        for (char c : info.param.name) {
+            name += isalnum(static_cast<unsigned char>(c)) ? c : '_';
+        }
+        return name;
+    });
+
+// "--" lets an INPUT that begins with a dash be named; a lone "-" is a name already.
+TEST_F(BatchTool, NamesInputsThatLookLikeOptions) {
+    writeText("--json", pairText(squareAt(0.2, 0.2, 0.4), squareAt(0.4, 0.4, 0.4)));
+    writeText("-", pairText(squareAt(0.2, 0.2, 0.4), squareAt(0.4, 0.4, 0.4)));
+    BatchRun dashed = runBatchTool({"union", "--", "--json"});
+    EXPECT_EQ(dashed.status, 0) << dashed.err;
+    EXPECT_EQ(dashed.out.rfind("--JSON Union        : One output polygon found:\n", 0), 0u)
+        << dashed.out;
+    BatchRun lone = runBatchTool({"union", "-"});
+    EXPECT_EQ(lone.status, 0) << lone.err;
+}
+
+TEST_F(BatchTool, HelpGoesToStandardOutput) {
+    BatchRun run = runBatchTool({"--help"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out.rfind("Usage: voxtela-batch OPERATION INPUT [--listing FILE] [--json] "
+                            "[--svg FILE]\n",
+                            0),
+              0u)
+        << run.out;
+    EXPECT_EQ(run.err, "");
+}
+
+}  // namespace
