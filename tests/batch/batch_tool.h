@@ -1,7 +1,7 @@
 #pragma once
 
-// Running voxtela-batch in the test's scratch folder, the working directory, where the
-// tool looks for "poly.dat"; and writing the data files it reads.
+// Running voxtela-batch, or another built program, in the test's scratch folder: the
+// working directory, where the tool looks for "poly.dat". Writing the data files it reads.
 
 #include <fcntl.h>
 #include <spawn.h>
@@ -21,7 +21,7 @@
 class BatchTool : public ScratchFolder {};
 
 struct BatchRun {
-    int status;  // the exit status; -1 when the tool did not exit normally (a crash)
+    int status;  // the exit status; -1 when the program did not exit normally (a crash)
     std::string out;
     std::string err;
 };
@@ -33,18 +33,19 @@ inline std::string readWholeFile(const std::string& name) {
     return text.str();
 }
 
-// Arguments go to the tool as they are, with no shell between that could reinterpret them.
-inline BatchRun runBatchTool(const std::vector<std::string>& arguments) {
+// Runs program with the arguments as they are, with no shell between that could
+// reinterpret them; standard input is empty.
+inline BatchRun runExecutable(const std::string& program,
+                              const std::vector<std::string>& arguments) {
+    std::vector<std::string> words = {program};
+    words.insert(words.end(), arguments.begin(), arguments.end());
     std::vector<char*> argv;
-    std::string program = VOXTELA_BATCH;
-    argv.push_back(program.data());
-    std::vector<std::string> copies = arguments;
-    for (std::string& argument : copies) {
-        argv.push_back(argument.data());
+    for (std::string& word : words) {
+        argv.push_back(word.data());
     }
     argv.push_back(nullptr);
-    const char* outName = ".batch-stdout";
-    const char* errName = ".batch-stderr";
+    const char* outName = ".run-stdout";
+    const char* errName = ".run-stderr";
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
@@ -63,6 +64,10 @@ inline BatchRun runBatchTool(const std::vector<std::string>& arguments) {
     unlink(outName);
     unlink(errName);
     return run;
+}
+
+inline BatchRun runBatchTool(const std::vector<std::string>& arguments) {
+    return runExecutable(VOXTELA_BATCH, arguments);
 }
 
 // A data file in the six-line layout, with coordinates that read back exactly.
