@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <ostream>
 #include <string>
 
 #include "tests/support/page_pixels.h"
@@ -40,6 +41,10 @@ struct NavigationCase {
     int16_t item;
     int16_t column;
 };
+
+void PrintTo(const NavigationCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class MenuArrows : public ::testing::TestWithParam<NavigationCase> {};
 

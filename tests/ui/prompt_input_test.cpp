@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <ostream>
 #include <string>
 
 #include "tests/support/page_pixels.h"
@@ -45,6 +46,10 @@ struct PromptCase {
     int result;
     std::string text;
 };
+
+void PrintTo(const PromptCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class PromptInput : public ::testing::TestWithParam<PromptCase> {};
 
