@@ -44,6 +44,15 @@ int applyMarkingKey(int16_t key) {
     return key == KEY_ESC ? -1 : 0;
 }
 
+void waitWhileHeld(int button) {
+    int buttons = button;
+    int mx = 0;
+    int my = 0;
+    while (buttons == button) {
+        mouseGetState(&buttons, &mx, &my);
+    }
+}
+
 // 1 when the right button ends the polygon, else 0. The cursor follows the mouse only
 // while no button is held, so a vertex always lands where the cursor is shown.
 int applyMouse() {
@@ -51,15 +60,15 @@ int applyMouse() {
     int mx = 0;
     int my = 0;
     mouseGetState(&buttons, &mx, &my);
+    // One press marks one vertex, or ends one polygon, however long the button is held:
+    // a right button still down when B starts would otherwise end B at once, empty.
     if (buttons == BUTTON_RIGHT) {
+        waitWhileHeld(BUTTON_RIGHT);
         return 1;
     }
     if (buttons == BUTTON_LEFT) {
         addMarkedVertex();
-        // One press marks one vertex, however long the button is held.
-        while (buttons == BUTTON_LEFT) {
-            mouseGetState(&buttons, &mx, &my);
-        }
+        waitWhileHeld(BUTTON_LEFT);
         return 0;
     }
     if (buttons == 0) {
