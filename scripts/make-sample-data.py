@@ -36,10 +36,13 @@ DATASETS = [
     ("disjoint", [(0.1, 0.2), (0.4, 0.2), (0.25, 0.6)], square(0.55, 0.3, 0.9, 0.8)),
     ("identical", square(0.2, 0.2, 0.8, 0.8), square(0.2, 0.2, 0.8, 0.8)),
     ("a comb and a notched bar: several components and holes", comb, notched_bar),
-    ("two wavy polygons of a hundred vertices each",
-     star(0.45, 0.5, 0.3, 0.08, 5, 0.0), star(0.55, 0.5, 0.28, 0.06, 7, 1.0)),
+    ("two wavy polygons of a hundred vertices each, one inside the other",
+     star(0.5, 0.5, 0.33, 0.05, 6, 0.0), star(0.5, 0.5, 0.18, 0.06, 5, 1.0)),
     ("two triangles", [(0.1, 0.1), (0.9, 0.1), (0.5, 0.8)],
      [(0.2, 0.5), (0.7, 0.5), (0.4, 0.9)]),
+    ("two crossing wavy polygons of a hundred vertices each: their union and A-B need "
+     "more sides than a component can hold, and end with that message",
+     star(0.45, 0.5, 0.3, 0.08, 5, 0.0), star(0.55, 0.5, 0.28, 0.06, 7, 1.0)),
 ]
 
 

@@ -23,8 +23,7 @@ bool insideUnitSquare(const Polygon& polygon) {
 // The shipped poly.dat: every dataset loads as a pair of simple polygons in the square.
 TEST_F(SampleData, EveryDatasetIsASimplePair) {
     std::filesystem::current_path(VOXTELA_SOURCE_DIR "/data");
-    const int hundredVertexDataset = 8;
-    for (int number = 1; number <= 9; ++number) {
+    for (int number = 1; number <= 10; ++number) {
         const std::string name = "pdat" + std::to_string(number);
         ASSERT_EQ(loadPolygonFile(name.c_str()), LOAD_DONE) << name;
         EXPECT_GE(polygonA.count, 3) << name;
@@ -32,12 +31,12 @@ TEST_F(SampleData, EveryDatasetIsASimplePair) {
         EXPECT_EQ(isSimple(polygonA), 1) << name;
         EXPECT_EQ(isSimple(polygonB), 1) << name;
         EXPECT_TRUE(insideUnitSquare(polygonA) && insideUnitSquare(polygonB)) << name;
-        if (number == hundredVertexDataset) {
+        if (number == 8 || number == 10) {
             EXPECT_EQ(polygonA.count, MAX_VERTICES);
             EXPECT_EQ(polygonB.count, MAX_VERTICES);
         }
     }
-    EXPECT_EQ(loadPolygonFile("pdat10"), LOAD_NOT_FOUND);
+    EXPECT_EQ(loadPolygonFile("pdat11"), LOAD_NOT_FOUND);
 }
 
 }  // namespace
