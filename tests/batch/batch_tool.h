@@ -34,7 +34,7 @@ inline std::string readWholeFile(const std::string& name) {
 }
 
 // Runs program with the arguments as they are, with no shell between that could
-// reinterpret them; standard input is empty.
+// reinterpret them; standard input is empty. A program without a folder is found on PATH.
 inline BatchRun runExecutable(const std::string& program,
                               const std::vector<std::string>& arguments) {
     std::vector<std::string> words = {program};
@@ -53,7 +53,7 @@ inline BatchRun runExecutable(const std::string& program,
     posix_spawn_file_actions_addopen(&actions, 2, errName, O_WRONLY | O_CREAT | O_TRUNC, 0644);
     pid_t child;
     BatchRun run{-1, "", ""};
-    if (posix_spawn(&child, program.c_str(), &actions, nullptr, argv.data(), environ) == 0) {
+    if (posix_spawnp(&child, program.c_str(), &actions, nullptr, argv.data(), environ) == 0) {
         int status = 0;
         waitpid(child, &status, 0);
         run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
