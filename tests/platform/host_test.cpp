@@ -1,0 +1,80 @@
+#include "ui/platform/host.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "ui/platform/console.h"
+#include "ui/platform/graphics.h"
+#include "ui/platform/input.h"
+
+namespace {
+
+// A host that records what the platform asks of it and delivers a key after a given
+// number of presented frames.
+struct Recorder {
+    int presents = 0;
+    int keyAfterPresents = 1;
+    std::vector<int> timeouts;
+    int lastPixel = -1;
+};
+Recorder recorder;
+
+const Host recordingHost = {
+    "recorder",
+    [] { return true; },
+    [](const uint8_t* frame) {
+        ++recorder.presents;
+        recorder.lastPixel = frame[0];
+    },
+    [](HostRequest, int timeoutMs) {
+        recorder.timeouts.push_back(timeoutMs);
+        if (recorder.presents >= recorder.keyAfterPresents) {
+            queueKey('k');
+            return HOST_INPUT;
+        }
+        return HOST_IDLE;
+    },
+    [](int, int) {},
+    [] {},
+};
+
+void openGraphics() {
+    int adapter = 0;
+    int mode = MODE_640X350;
+    initgraph(&adapter, &mode, "");
+}
+
+}  // namespace
+
+TEST(HostWait, PresentsAChangedPictureBeforeInputIsTaken) {
+    installHost(&recordingHost);
+    openGraphics();
+    recorder.keyAfterPresents = 1;
+    EXPECT_EQ(getch(), 'k');
+    EXPECT_EQ(recorder.presents, 1);
+    // Nothing changed: no new frame.
+    EXPECT_EQ(getch(), 'k');
+    EXPECT_EQ(recorder.presents, 1);
+    // Changed just after a frame: the next one waits for its turn but comes before the key.
+    putpixel(0, 0, 12);
+    recorder.keyAfterPresents = 2;
+    EXPECT_EQ(getch(), 'k');
+    EXPECT_EQ(recorder.presents, 2);
+    EXPECT_EQ(recorder.lastPixel, 12);
+}
+
+TEST(HostWait, KeyWaitsBlockAndPollsWaitBriefly) {
+    installHost(&recordingHost);
+    openGraphics();
+    recorder.keyAfterPresents = 1;
+    getch();
+    recorder.timeouts.clear();
+    getch();
+    clearKeyQueue();
+    recorder.keyAfterPresents = 99;
+    EXPECT_EQ(kbhit(), 0);
+    ASSERT_EQ(recorder.timeouts.size(), 2u);
+    EXPECT_LT(recorder.timeouts[0], 0);
+    EXPECT_GT(recorder.timeouts[1], 0);
+}

@@ -1,0 +1,118 @@
+#include "ui/platform/mouse.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "ui/platform/console.h"
+#include "ui/platform/host.h"
+#include "ui/platform/script_host.h"
+
+namespace {
+
+void useScript(const std::string& script) {
+    std::string error;
+    ASSERT_TRUE(installScriptHost(script, &error)) << error;
+}
+
+struct Mouse {
+    int buttons = -1;
+    int x = -1;
+    int y = -1;
+};
+
+Mouse state() {
+    Mouse m;
+    mouseGetState(&m.buttons, &m.x, &m.y);
+    return m;
+}
+
+}  // namespace
+
+TEST(MouseDriver, LimitsHoldThePositionAndResetLiftsThem) {
+    useScript("mouse move 5 340\nmouse move 639 0\nmouse move 300 200\n");
+    EXPECT_NE(mouseReset(), 0);
+    mouseSetColumnLimits(10, 629);
+    mouseSetRowLimits(329, 10);  // the wrong way round
+    Mouse m = state();
+    EXPECT_EQ(m.x, 10);
+    EXPECT_EQ(m.y, 329);
+    m = state();
+    EXPECT_EQ(m.x, 629);
+    EXPECT_EQ(m.y, 10);
+    mouseSetPosition(700, -5);
+    m = state();  // takes the move to (300, 200), inside the limits
+    EXPECT_EQ(m.x, 300);
+    EXPECT_EQ(m.y, 200);
+    EXPECT_THROW(state(), HostClosed);  // the script has run out
+}
+
+TEST(MouseDriver, SetPositionKeepsToTheLimits) {
+    useScript("key Enter\n");
+    mouseSetColumnLimits(10, 629);
+    mouseSetRowLimits(10, 329);
+    mouseSetPosition(0, 400);
+    Mouse m = state();
+    EXPECT_EQ(m.x, 10);
+    EXPECT_EQ(m.y, 329);
+    mouseReset();
+    mouseSetPosition(0, 400);
+    m = state();
+    EXPECT_EQ(m.x, 0);
+    EXPECT_EQ(m.y, 349);
+}
+
+TEST(MouseDriver, MotionCountsSinceThePreviousCall) {
+    useScript("mouse move 330 180\nmouse move 300 100\nkey a\n");
+    mouseReset();  // at the centre, (320, 175)
+    int dx = 0;
+    int dy = 0;
+    mouseGetMotion(&dx, &dy);
+    EXPECT_EQ(dx, 0);
+    EXPECT_EQ(dy, 0);
+    state();
+    state();
+    mouseGetMotion(&dx, &dy);
+    EXPECT_EQ(dx, -20);
+    EXPECT_EQ(dy, -75);
+    mouseSetPosition(10, 10);  // the program's own move is no motion
+    mouseGetMotion(&dx, &dy);
+    EXPECT_EQ(dx, 0);
+    EXPECT_EQ(dy, 0);
+}
+
+// The order of calls of a marking loop: a keyboard poll, the position, and the motion when
+// no button is held.
+TEST(ScriptedMouse, AClickLandsWhereTheMoveBeforeItWent) {
+    useScript("mouse move 200 100\nmouse down left\nmouse up left\nkey Enter\n");
+    EXPECT_EQ(kbhit(), 0);
+    Mouse m = state();
+    EXPECT_EQ(m.buttons, 0);
+    EXPECT_EQ(m.x, 200);
+    int dx = 0;
+    int dy = 0;
+    mouseGetMotion(&dx, &dy);
+    EXPECT_NE(dx, 0);
+    EXPECT_EQ(kbhit(), 0);
+    EXPECT_EQ(state().buttons, 1);
+    EXPECT_EQ(state().buttons, 0);  // held down, polled until released
+    EXPECT_EQ(kbhit(), 1);
+    EXPECT_EQ(getch(), 13);
+}
+
+TEST(ScriptedMouse, AKeyMetByAMousePollIsQueued) {
+    useScript("mouse down right\nkey Esc\nmouse up right\n");
+    EXPECT_EQ(state().buttons, 2);
+    EXPECT_EQ(state().buttons, 2);
+    EXPECT_EQ(state().buttons, 0);
+    EXPECT_EQ(kbhit(), 1);
+    EXPECT_EQ(getch(), 27);
+}
+
+TEST(ScriptedMouse, KeyboardPollsAloneStillTakeMouseLines) {
+    useScript("mouse move 1 1\nkey x\n");
+    EXPECT_EQ(kbhit(), 0);
+    EXPECT_EQ(kbhit(), 0);  // the second poll takes the move
+    EXPECT_EQ(kbhit(), 1);
+    EXPECT_EQ(getch(), 'x');
+}

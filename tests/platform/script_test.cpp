@@ -1,0 +1,176 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "tests/support/png_image.h"
+#include "ui/platform/console.h"
+#include "ui/platform/fonts.h"
+#include "ui/platform/graphics.h"
+#include "ui/platform/host.h"
+#include "ui/platform/palette.h"
+#include "ui/platform/script_host.h"
+
+namespace {
+
+// A fresh folder for the files a script writes, named after the test.
+std::string outputFolder() {
+    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    const std::filesystem::path folder =
+        std::filesystem::path(::testing::TempDir()) / "voxtela-platform" / test->name();
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    return folder.string() + "/";
+}
+
+void useScript(const std::string& script) {
+    std::string error;
+    ASSERT_TRUE(installScriptHost(script, &error)) << error;
+}
+
+void openGraphics() {
+    int adapter = 0;
+    int mode = 0;
+    detectgraph(&adapter, &mode);
+    mode = MODE_640X350;
+    initgraph(&adapter, &mode, "");
+}
+
+RgbImage shot(const std::string& path) {
+    RgbImage image;
+    std::string error;
+    EXPECT_TRUE(readPng(path, &image, &error)) << path << ": " << error;
+    return image;
+}
+
+std::vector<std::string> fileLines(const std::string& path) {
+    std::ifstream file(path);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(file, line);) {
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+}  // namespace
+
+TEST(ScriptParsing, RefusesALineItCannotReadAndNamesIt) {
+    struct Case {
+        std::string script;
+        std::string error;
+    };
+    const Case cases[] = {
+        {"key Foo\n", "line 1: unknown key 'Foo'"},
+        {"\n# a comment\nkey Enter\nmouse move 640 10\n", "line 4: mouse move needs X"},
+        {"mouse move 10\n", "line 1: mouse move needs X"},
+        {"mouse move 1 2 3\n", "line 1: mouse move needs X"},
+        {"mouse down middle\n", "line 1: expected mouse move"},
+        {"key\n", "line 1: key needs at least one key name"},
+        {"key s\nshot\n", "line 2: shot needs one file name"},
+        {"text a.txt b.txt\n", "line 1: text needs one file name"},
+        {"press Enter\n", "line 1: unknown command 'press'"},
+        {"typex\n", "line 1: unknown command 'typex'"},
+        {"type " + std::string(600, 'a') + "\n", "line 1: too many keys for one line"},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        EXPECT_FALSE(installScriptHost(c.script, &error)) << c.script;
+        EXPECT_EQ(error.substr(0, c.error.size()), c.error) << c.script;
+    }
+}
+
+TEST(ScriptParsing, IgnoresCommentsAndBlankLinesAndTypesVerbatim) {
+    useScript("# keys\r\n\r\n   key a Enter\r\ntype  b #c\r\ntype \xc3\xa9\n");
+    const int expected[] = {'a', 13, ' ', 'b', ' ', '#', 'c', 130};
+    for (int code : expected) {
+        EXPECT_EQ(getch(), code);
+    }
+    EXPECT_THROW(getch(), HostClosed);
+}
+
+TEST(ScriptShots, ShowTheScreenAsTheProgramLeftItBeforeAskingForInput) {
+    const std::string folder = outputFolder();
+    useScript("shot " + folder + "a.png\nkey x\nshot " + folder + "b.png\n");
+    openGraphics();
+    for (int colour = 0; colour < 16; ++colour) {
+        putpixel(colour, 10, colour);
+    }
+    EXPECT_EQ(getch(), 'x');
+    putpixel(0, 0, 14);
+    EXPECT_THROW(getch(), HostClosed);
+    const RgbImage first = shot(folder + "a.png");
+    const RgbImage second = shot(folder + "b.png");
+    ASSERT_EQ(first.width, SCREEN_WIDTH);
+    ASSERT_EQ(first.height, SCREEN_HEIGHT);
+    for (int colour = 0; colour < 16; ++colour) {
+        EXPECT_EQ(first.at(colour, 10), egaPalette[colour]) << colour;
+    }
+    EXPECT_EQ(first.at(0, 0), 0x000000u);
+    EXPECT_EQ(second.at(0, 0), 0xFFFF55u);
+    EXPECT_FALSE(scriptOutputFailed());
+}
+
+TEST(ScriptShots, ShowTheVisualPageNotTheActiveOne) {
+    const std::string folder = outputFolder();
+    useScript("shot " + folder + "a.png\n");
+    openGraphics();
+    setactivepage(1);
+    putpixel(5, 5, 15);
+    finishScript();
+    EXPECT_EQ(shot(folder + "a.png").at(5, 5), 0x000000u);
+}
+
+TEST(ScriptShots, ShowTheTextScreenInTextMode) {
+    const std::string folder = outputFolder();
+    useScript("shot " + folder + "a.png\n");
+    openGraphics();
+    restorecrtmode();
+    textcolor(14);
+    gotoxy(3, 2);
+    cputs("A");
+    finishScript();
+    const RgbImage image = shot(folder + "a.png");
+    int lit = 0;
+    for (int y = 0; y < TEXT_GLYPH_HEIGHT; ++y) {
+        for (int x = 0; x < GLYPH_WIDTH; ++x) {
+            const bool on = (textFont['A'][y] & (0x80 >> x)) != 0;
+            lit += on ? 1 : 0;
+            EXPECT_EQ(image.at(2 * 8 + x, 14 + y), on ? 0xFFFF55u : 0u) << x << "," << y;
+        }
+    }
+    EXPECT_GT(lit, 10);
+}
+
+TEST(ScriptDumps, WriteTheTextScreenAs25TrimmedLines) {
+    const std::string folder = outputFolder();
+    useScript("text " + folder + "t.txt\n");
+    consoleWrite("one   \n\n  three \xc4\xc4\n");
+    gotoxy(80, 25);
+    consoleWrite("");
+    finishScript();
+    const std::vector<std::string> lines = fileLines(folder + "t.txt");
+    ASSERT_EQ(lines.size(), 25u);
+    EXPECT_EQ(lines[0], "one");
+    EXPECT_EQ(lines[1], "");
+    EXPECT_EQ(lines[2], "  three \u2500\u2500");
+    EXPECT_EQ(lines[24], "");
+}
+
+TEST(ScriptOutputs, AFileThatCannotBeWrittenIsAFailure) {
+    useScript("shot /nonexistent-folder/a.png\ntext /nonexistent-folder/a.txt\n");
+    EXPECT_FALSE(scriptOutputFailed());
+    EXPECT_THROW(getch(), HostClosed);
+    EXPECT_TRUE(scriptOutputFailed());
+}
+
+TEST(ScriptOutputs, AfterTheProgramEndsTheRemainingOutputsAreWrittenAndUnusedInputCounted) {
+    const std::string folder = outputFolder();
+    useScript("key Esc\ntext " + folder + "t.txt\nkey a\nmouse move 1 1\ntext " + folder +
+              "u.txt\n");
+    EXPECT_EQ(getch(), 27);
+    EXPECT_EQ(finishScript(), 2);
+    EXPECT_TRUE(std::filesystem::exists(folder + "t.txt"));
+    EXPECT_FALSE(std::filesystem::exists(folder + "u.txt"));
+}
