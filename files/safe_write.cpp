@@ -1,6 +1,5 @@
 #include "files/safe_write.h"
 
-#include <fcntl.h>
 #include <limits.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -11,7 +10,7 @@
 
 namespace {
 
-constexpr const char* TEMPORARY_PREFIX = ".voxtela-";
+constexpr const char* temporaryPrefix = ".voxtela-";
 
 // Runs the writer and checks that everything reached the file, closing it in any case.
 int writeAndClose(FILE* file, ContentWriter writeContent, const void* context) {
@@ -42,8 +41,7 @@ int writeInPlace(const char* name, ContentWriter writeContent, const void* conte
 int temporaryPattern(const char* target, char pattern[PATH_MAX]) {
     const char* slash = strrchr(target, '/');
     int folderLength = slash == nullptr ? 0 : static_cast<int>(slash - target) + 1;
-    int length =
-        snprintf(pattern, PATH_MAX, "%.*s%sXXXXXX", folderLength, target, TEMPORARY_PREFIX);
+    int length = snprintf(pattern, PATH_MAX, "%.*s%sXXXXXX", folderLength, target, temporaryPrefix);
     return length > 0 && length < PATH_MAX;
 }
 
