@@ -1,11 +1,14 @@
 #include "engine/operation.h"
 
+#include <cmath>
+
 #include "engine/component_assembly.h"
 #include "engine/edge_selection.h"
 #include "engine/failure_messages.h"
 #include "engine/report.h"
 #include "engine/vertex_lists.h"
 #include "geometry/polygon_shape.h"
+#include "geometry/tolerance.h"
 #include "geometry/workspace.h"
 
 static int someEdgeIsFree() {
@@ -15,6 +18,22 @@ static int someEdgeIsFree() {
         }
     }
     return 0;
+}
+
+// The sense of a result loop. A loop whose lobes touch at its leftmost point passes that
+// point twice, and the corner taken there may be the pinch between two lobes, which turns
+// against the loop as a whole; the sign of the enclosed area does not depend on it. A loop
+// with no area to speak of keeps the sense of its leftmost corner.
+static int16_t loopOrientation(const Polygon& loop) {
+    double twiceArea = 0;
+    for (int i = 0; i < loop.count; i++) {
+        int j = (i + 1) % loop.count;
+        twiceArea += loop.x[i] * loop.y[j] - loop.x[j] * loop.y[i];
+    }
+    if (loop.count < 3 || std::fabs(twiceArea) <= EPSILON) {
+        return static_cast<int16_t>(orientation(loop));
+    }
+    return twiceArea > 0 ? 1 : -1;
 }
 
 // A loop running as A runs is an island, except under B-A, where A's sense marks holes.
@@ -31,8 +50,7 @@ static int assembleComponents(int16_t orientationA, int16_t* k) {
         if (c <= 0) {
             return c == 0 ? 1 : -1;
         }
-        resultIsHole[*k] =
-            holeMark(static_cast<int16_t>(orientation(resultPolygons[*k])), orientationA);
+        resultIsHole[*k] = holeMark(loopOrientation(resultPolygons[*k]), orientationA);
         (*k)++;
         if (*k == MAX_RESULTS) {
             if (someEdgeIsFree()) {

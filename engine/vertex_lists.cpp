@@ -27,28 +27,47 @@ static Point nodePoint(const VertexNode& node) {
     return {node.x, node.y};
 }
 
-int16_t locateOnEdge(const VertexNode* list, int16_t count, Point p, Segment edge, int16_t start) {
+// Marks of the nodes on one edge's stretch of the ring, set and cleared by each locate.
+static unsigned char onEdgeStretch[MAX_NODES];
+
+// Walks the stretch of edge start: node start, the points inserted after it, and the next
+// of the polygon's own vertices, which ends the edge.
+static void markEdgeStretch(const VertexNode* list, int16_t vertices, int16_t start,
+                            unsigned char mark) {
+    int16_t k = start;
+    onEdgeStretch[k] = mark;
+    do {
+        k = list[k].next;
+        onEdgeStretch[k] = mark;
+    } while (k >= vertices);
+}
+
+int16_t locateOnEdge(const VertexNode* list, int16_t count, int16_t vertices, Point p, Segment edge,
+                     int16_t start) {
     // A zero-length edge passes the test without a parameter; 0 keeps the scan defined.
     double t = 0.0;
     if (pointOnSegment(p, edge, &t) == 0) {
         reportFailure(INTERNAL_ERROR_MESSAGE, ReportPlace::TextConsole);
         return -1;
     }
+    markEdgeStretch(list, vertices, start, 1);
     double best = 0.0;
     int16_t result = start;
     for (int16_t k = 0; k < count; k++) {
         double tk = 0.0;
-        if (pointOnSegment(nodePoint(list[k]), edge, &tk) == 0) {
+        if (onEdgeStretch[k] == 0 || pointOnSegment(nodePoint(list[k]), edge, &tk) == 0) {
             continue;
         }
         if (nearlyEqual(tk, t)) {
-            return k;
+            result = k;
+            break;
         }
         if (clearlyGreater(tk, best) && clearlyGreater(t, tk)) {
             best = tk;
             result = k;
         }
     }
+    markEdgeStretch(list, vertices, start, 0);
     return result;
 }
 
@@ -72,9 +91,9 @@ int insertAfter(VertexNode* list, int16_t* count, Point p, int16_t location, int
     return 1;
 }
 
-static int insertMeetingPoint(VertexNode* list, int16_t* count, Point p, Segment edge,
-                              int16_t start) {
-    int16_t at = locateOnEdge(list, *count, p, edge, start);
+static int insertMeetingPoint(VertexNode* list, int16_t* count, int16_t vertices, Point p,
+                              Segment edge, int16_t start) {
+    int16_t at = locateOnEdge(list, *count, vertices, p, edge, start);
     if (at < 0) {
         return -1;
     }
@@ -83,8 +102,8 @@ static int insertMeetingPoint(VertexNode* list, int16_t* count, Point p, Segment
 
 // Both ends of a shared stretch, in the order this edge meets them; when the two
 // parameters are within tolerance the second point found goes first.
-static int insertSharedStretch(VertexNode* list, int16_t* count, Point p1, Point p2, Segment edge,
-                               int16_t start) {
+static int insertSharedStretch(VertexNode* list, int16_t* count, int16_t vertices, Point p1,
+                               Point p2, Segment edge, int16_t start) {
     double t1 = 0.0;
     double t2 = 0.0;
     pointOnSegment(p1, edge, &t1);
@@ -95,17 +114,28 @@ static int insertSharedStretch(VertexNode* list, int16_t* count, Point p1, Point
         first = p1;
         second = p2;
     }
-    int16_t at = locateOnEdge(list, *count, first, edge, start);
+    int16_t at = locateOnEdge(list, *count, vertices, first, edge, start);
     if (at < 0) {
         return -1;
     }
     if (samePoint(list[at].x, list[at].y, first.x, first.y)) {
         return insertAfter(list, count, second, 0, at) < 0 ? -1 : 1;
     }
-    if (insertAfter(list, count, first, 0, at) < 0) {
+    int inserted = insertAfter(list, count, first, 0, at);
+    if (inserted < 0) {
         return -1;
     }
-    return insertAfter(list, count, second, 0, static_cast<int16_t>(*count - 1)) < 0 ? -1 : 1;
+    // The first point new to the list is the node just appended. When a node at its place
+    // existed already elsewhere, the last node appended belongs to some other stretch, so
+    // the second point is located afresh.
+    at = static_cast<int16_t>(*count - 1);
+    if (inserted == 0) {
+        at = locateOnEdge(list, *count, vertices, second, edge, start);
+        if (at < 0) {
+            return -1;
+        }
+    }
+    return insertAfter(list, count, second, 0, at) < 0 ? -1 : 1;
 }
 
 static Segment listEdge(const VertexNode* list, int16_t i, int16_t polygonCount) {
@@ -126,16 +156,16 @@ int insertIntersections() {
             int status = 1;
             if (kind == 1) {
                 Point p = segmentStart(meeting);
-                status = insertMeetingPoint(vertexListA, &vertexCountA, p, a, i);
+                status = insertMeetingPoint(vertexListA, &vertexCountA, countA, p, a, i);
                 if (status > 0) {
-                    status = insertMeetingPoint(vertexListB, &vertexCountB, p, b, j);
+                    status = insertMeetingPoint(vertexListB, &vertexCountB, countB, p, b, j);
                 }
             } else if (kind == 2) {
                 Point p1 = segmentStart(meeting);
                 Point p2 = segmentEnd(meeting);
-                status = insertSharedStretch(vertexListA, &vertexCountA, p1, p2, a, i);
+                status = insertSharedStretch(vertexListA, &vertexCountA, countA, p1, p2, a, i);
                 if (status > 0) {
-                    status = insertSharedStretch(vertexListB, &vertexCountB, p1, p2, b, j);
+                    status = insertSharedStretch(vertexListB, &vertexCountB, countB, p1, p2, b, j);
                 }
             }
             if (status < 0) {

@@ -20,9 +20,13 @@ void buildVertexLists();
 int insertIntersections();
 
 // Of the count nodes of list, the one lying on edge at p's own parameter, else the node
-// on edge after which p belongs (start when none lies between). -1 after reporting when
-// p does not lie on edge.
-int16_t locateOnEdge(const VertexNode* list, int16_t count, Point p, Segment edge, int16_t start);
+// on edge after which p belongs (start when none lies between). Only the edge's own
+// stretch of the ring counts: node start, the points inserted after it and the next of
+// the polygon's vertices (nodes below `vertices`); near a short edge the tolerance band
+// of the point-on-segment test also takes in nodes of neighbouring edges. -1 after
+// reporting when p does not lie on edge.
+int16_t locateOnEdge(const VertexNode* list, int16_t count, int16_t vertices, Point p, Segment edge,
+                     int16_t start);
 
 // Appends p to the list and splices it into the ring after node `after`, unless a node
 // at the same point exists already. 1 inserted, 0 already present, -1 after reporting a

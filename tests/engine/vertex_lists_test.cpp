@@ -85,6 +85,28 @@ std::vector<RingCase> ringCases() {
          {{0.5, 0.2}, {0.8, 0.2}, {0.65, 0.4}},
          {0, -1, -1}},
         {"Identical", frame, frame, frame, {0, 0, 0, 0}, frame, {0, 0, 0, 0}},
+        // A's long edge cuts B's corner at (0.4, 0.5) 1e-5 from it, so the point on B's first
+        // edge also passes as on B's short second edge; it must not be taken for a node of it.
+        {"PointsNearAShortEdgeKeepToTheirOwnEdge",
+         {{0.2, 0.39999}, {0.8, 0.69999}, {0.2, 0.9}},
+         {{0.6, 0.4}, {0.4, 0.5}, {0.404, 0.501}, {0.45, 0.6}},
+         {{0.2, 0.39999},
+          {0.40001, 0.499995},
+          {0.40004, 0.50001},
+          {0.4045992105263158, 0.5022896052631579},
+          {0.49091454545454544, 0.5454472727272728},
+          {0.8, 0.69999},
+          {0.2, 0.9}},
+         {-1, 0, 0, 0, 0, -1, -1},
+         {{0.6, 0.4},
+          {0.40001, 0.499995},
+          {0.4, 0.5},
+          {0.40004, 0.50001},
+          {0.404, 0.501},
+          {0.4045992105263158, 0.5022896052631579},
+          {0.45, 0.6},
+          {0.49091454545454544, 0.5454472727272728}},
+         {-1, 0, 1, 0, -1, 0, 1, 0}},
     };
 }
 
@@ -123,7 +145,7 @@ TEST(LocateOnEdge, PointOffItsEdgeIsAnInternalErrorOnTheConsole) {
     installRecorder();
     int16_t count = frameRing(vertexListA);
     Segment bottom = {0.2, 0.2, 0.8, 0.2};
-    EXPECT_EQ(locateOnEdge(vertexListA, count, {0.5, 0.3}, bottom, 0), -1);
+    EXPECT_EQ(locateOnEdge(vertexListA, count, count, {0.5, 0.3}, bottom, 0), -1);
     ASSERT_EQ(recordedReports.size(), 1u);
     EXPECT_EQ(recordedReports[0].text, "internal error - cannot continue");
     EXPECT_EQ(recordedReports[0].place, ReportPlace::TextConsole);
@@ -133,12 +155,14 @@ TEST(LocateOnEdge, NodesWithinToleranceOfTheBestKeepTheLowerIndex) {
     installRecorder();
     int16_t count = frameRing(vertexListA);
     Segment bottom = {0.2, 0.2, 0.8, 0.2};
-    // Two nodes 1e-8 apart along the edge, both before the point located.
-    vertexListA[count++] = {0.4, 0.2, 0, 1};
-    vertexListA[count++] = {0.4 + 1e-8, 0.2, 0, 1};
-    EXPECT_EQ(locateOnEdge(vertexListA, count, {0.6, 0.2}, bottom, 0), 4);
-    EXPECT_EQ(locateOnEdge(vertexListA, count, {0.3, 0.2}, bottom, 0), 0);
-    EXPECT_EQ(locateOnEdge(vertexListA, count, {0.4 + 5e-8, 0.2}, bottom, 0), 4);
+    // Two nodes 1e-8 apart along the bottom edge; the lower index is second on the ring.
+    vertexListA[4] = {0.4 + 1e-8, 0.2, 0, 1};
+    vertexListA[5] = {0.4, 0.2, 0, 4};
+    vertexListA[0].next = 5;
+    int16_t nodes = 6;
+    EXPECT_EQ(locateOnEdge(vertexListA, nodes, count, {0.6, 0.2}, bottom, 0), 4);
+    EXPECT_EQ(locateOnEdge(vertexListA, nodes, count, {0.3, 0.2}, bottom, 0), 0);
+    EXPECT_EQ(locateOnEdge(vertexListA, nodes, count, {0.4 + 5e-8, 0.2}, bottom, 0), 4);
     EXPECT_TRUE(recordedReports.empty());
 }
 
