@@ -7,8 +7,6 @@
 
 namespace {
 
-// kbhit with nothing pending waits this long, so a polling loop does not spin a core.
-constexpr int POLL_WAIT_MS = 5;
 constexpr int CTRL_Z = 26;
 
 int readKeyCode(HostRequest request) {

@@ -11,9 +11,6 @@
 
 namespace {
 
-// A poll that finds nothing new waits this long, so a loop of polls does not spin a core.
-constexpr int POLL_WAIT_MS = 3;
-
 void placeMouse(int x, int y) {
     mouseState.x = std::clamp(x, mouseState.leastX, mouseState.greatestX);
     mouseState.y = std::clamp(y, mouseState.leastY, mouseState.greatestY);

@@ -21,6 +21,8 @@ namespace {
 // that shape inside any size it is given, with bars at the sides or top and bottom.
 constexpr int AREA_WIDTH = 640;
 constexpr int AREA_HEIGHT = 480;
+constexpr Uint64 FRESH_STATE_MS = 1;
+constexpr int FRESH_STATE_QUERIES = 2;
 
 struct Window {
     SDL_Window* window = nullptr;
@@ -32,6 +34,8 @@ struct Window {
     bool warpPending = false;
     int warpX = 0;
     int warpY = 0;
+    Uint64 lastPumpEnd = 0;
+    int queriesSincePump = 0;
 };
 
 Window sdl;
@@ -286,9 +290,18 @@ bool handleEvent(const SDL_Event& event) {
     }
 }
 
-int sdlWait(HostRequest /*request*/, int timeoutMs) {
+int sdlWait(HostRequest request, int timeoutMs) {
     if (sdl.closed) {
         return HOST_CLOSED;
+    }
+    // The mouse queries of a polling loop follow its keyboard poll at once; the state that
+    // poll left is current, and pumping the X connection again would only cost time. A
+    // loop of mouse queries alone still waits on every third.
+    const bool mouseQuery = request == REQUEST_MOUSE_STATE || request == REQUEST_MOUSE_MOTION;
+    if (mouseQuery && sdl.queriesSincePump < FRESH_STATE_QUERIES &&
+        SDL_GetTicks64() - sdl.lastPumpEnd < FRESH_STATE_MS) {
+        ++sdl.queriesSincePump;
+        return HOST_IDLE;
     }
     SDL_Event event;
     bool got = timeoutMs < 0    ? SDL_WaitEvent(&event) != 0
@@ -301,6 +314,8 @@ int sdlWait(HostRequest /*request*/, int timeoutMs) {
         }
         got = SDL_PollEvent(&event) != 0;
     }
+    sdl.lastPumpEnd = SDL_GetTicks64();
+    sdl.queriesSincePump = 0;
     return sdl.closed ? HOST_CLOSED : result;
 }
 
