@@ -15,6 +15,10 @@ trap end_session EXIT
 
 fail() {
     echo "FAIL: $*" >&2
+    if [[ -s "$session_dir/stderr" ]]; then
+        echo "--- the program's standard error:" >&2
+        tail -n 20 "$session_dir/stderr" >&2
+    fi
     exit 1
 }
 

@@ -28,7 +28,7 @@ void nothingToClose() {}
 const Host unseenHost = {"none", alwaysOpen, nullptr, noInput, pointerIgnored, nothingToClose};
 
 const Host* current = &unseenHost;
-int state = 0;
+int state = 0;  // 1 open, 0 not opened yet, -1 no display
 bool presentedOnce = false;
 uint32_t presentedVersion = 0;
 Clock::time_point lastPresent;

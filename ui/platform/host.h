@@ -46,8 +46,7 @@ struct Host {
 void installHost(const Host* host);
 const Host& installedHost();
 
-// 1 open, 0 not opened yet, -1 no display. hostOpen opens on first use.
-int hostState();
+// Opens the host on first use; false when it has no display.
 bool hostOpen();
 void closeHost();
 
