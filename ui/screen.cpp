@@ -27,7 +27,7 @@ namespace {
 constexpr int16_t KEY_BACKSPACE = 8;
 constexpr int16_t KEY_ENTER = 13;
 constexpr int16_t KEY_ESC = 27;
-constexpr int CHAR_WIDTH = 8;
+constexpr int GLYPH_WIDTH = 8;
 constexpr int TEXT_BUFFER_SIZE = 140;
 constexpr const char* NO_ADAPTER_MESSAGE =
     "\nProgram requires VGA or 256K EGA graphics capability.";
@@ -192,10 +192,10 @@ int promptInput(int x, int y, char* buffer) {
                 buffer[length++] = typed[0];
             }
         } else if (key == KEY_BACKSPACE && x > fieldStart) {
-            x -= CHAR_WIDTH;
+            x -= GLYPH_WIDTH;
             --length;
             moveto(x, y);
-            bar(x, y, x + CHAR_WIDTH, y + CHAR_WIDTH);
+            bar(x, y, x + GLYPH_WIDTH, y + GLYPH_WIDTH);
         }
     }
 }
