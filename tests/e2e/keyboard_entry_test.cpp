@@ -159,6 +159,8 @@ INSTANTIATE_TEST_SUITE_P(
     Paths, KeyboardEntryAbandoned,
     testing::Values(
         AbandonCase{"EmptyCountOfA", answer("") + "key Esc\n", 5},
+        // A line that begins with Esc abandons, whatever follows it.
+        AbandonCase{"EscAtCountOfA", "key Esc\n" + answer("3"), 5},
         AbandonCase{"EmptyCountOfB", answers({"3", "0 0 1 0 0.5 1", ""}) + "key Esc\n", 3},
         // A count of 100 is taken, but its coordinates cannot fit in one line.
         AbandonCase{"RefusedLineKeepsTheNewCount", answers({"100", "0 0 1 0 0.5 1", ""}), 100},
