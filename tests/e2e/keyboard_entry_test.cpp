@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <fstream>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -82,6 +83,10 @@ struct TypedCase {
     int refusals;
 };
 
+void PrintTo(const TypedCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class KeyboardEntry : public testing::TestWithParam<TypedCase> {};
 
 TEST_P(KeyboardEntry, StoresPolygonAsTyped) {
@@ -139,6 +144,10 @@ struct AbandonCase {
     std::string script;
     int16_t countOfA;  // the count A is left with
 };
+
+void PrintTo(const AbandonCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class KeyboardEntryAbandoned : public testing::TestWithParam<AbandonCase> {};
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <ostream>
 #include <string>
 
 #include "geometry/workspace.h"
@@ -112,6 +113,10 @@ struct AbandonCase {
     const char* script;
     bool replacesScreenA;
 };
+
+void PrintTo(const AbandonCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class ScreenEntryAbandoned : public testing::TestWithParam<AbandonCase> {};
 

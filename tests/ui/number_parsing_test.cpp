@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,10 @@ struct IntegerCase {
     int n;
     std::vector<int> expected;
 };
+
+void PrintTo(const IntegerCase& c, std::ostream* os) {
+    *os << '"' << c.text << '"';
+}
 
 class ParseIntegersTest : public testing::TestWithParam<IntegerCase> {};
 
@@ -40,6 +45,10 @@ struct RealCase {
     int n;
     std::vector<double> expected;
 };
+
+void PrintTo(const RealCase& c, std::ostream* os) {
+    *os << '"' << c.text << '"';
+}
 
 class ParseRealsTest : public testing::TestWithParam<RealCase> {};
 
