@@ -35,8 +35,9 @@ inline std::string readWholeFile(const std::string& name) {
 
 // Runs program with the arguments as they are, with no shell between that could
 // reinterpret them; standard input is empty. A program without a folder is found on PATH.
-inline BatchRun runExecutable(const std::string& program,
-                              const std::vector<std::string>& arguments) {
+// Standard output is captured, or goes to the file named by outputFile.
+inline BatchRun runExecutable(const std::string& program, const std::vector<std::string>& arguments,
+                              const char* outputFile = nullptr) {
     std::vector<std::string> words = {program};
     words.insert(words.end(), arguments.begin(), arguments.end());
     std::vector<char*> argv;
@@ -49,7 +50,8 @@ inline BatchRun runExecutable(const std::string& program,
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 1, outName, O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addopen(&actions, 1, outputFile ? outputFile : outName,
+                                     O_WRONLY | O_CREAT | O_TRUNC, 0644);
     posix_spawn_file_actions_addopen(&actions, 2, errName, O_WRONLY | O_CREAT | O_TRUNC, 0644);
     pid_t child;
     BatchRun run{-1, "", ""};
@@ -66,8 +68,9 @@ inline BatchRun runExecutable(const std::string& program,
     return run;
 }
 
-inline BatchRun runBatchTool(const std::vector<std::string>& arguments) {
-    return runExecutable(VOXTELA_BATCH, arguments);
+inline BatchRun runBatchTool(const std::vector<std::string>& arguments,
+                             const char* outputFile = nullptr) {
+    return runExecutable(VOXTELA_BATCH, arguments, outputFile);
 }
 
 // A data file in the six-line layout, with coordinates that read back exactly.

@@ -196,4 +196,18 @@ TEST_F(BatchTool, HelpGoesToStandardOutput) {
     EXPECT_EQ(run.err, "");
 }
 
+// A full disk must not pass for success, whatever went to standard output.
+TEST_F(BatchTool, FullStandardOutputIsAFailure) {
+    writeText("overlap.dat", pairText(squareAt(0.2, 0.2, 0.4), squareAt(0.4, 0.4, 0.4)));
+    const std::vector<std::string> runs[] = {
+        {"union", "overlap.dat"}, {"union", "overlap.dat", "--json"}, {"--help"}};
+    for (const std::vector<std::string>& arguments : runs) {
+        SCOPED_TRACE(arguments.back());
+        BatchRun run = runBatchTool(arguments, "/dev/full");
+        EXPECT_EQ(run.status, 2);
+    }
+    BatchRun listing = runBatchTool({"union", "overlap.dat"}, "/dev/full");
+    EXPECT_EQ(listing.err, "voxtela-batch: cannot write to standard output\n");
+}
+
 }  // namespace
