@@ -6,6 +6,7 @@
 
 #include "ui/platform/console.h"
 #include "ui/platform/host.h"
+#include "ui/platform/input.h"
 #include "ui/platform/script_host.h"
 
 namespace {
@@ -115,4 +116,19 @@ TEST(ScriptedMouse, KeyboardPollsAloneStillTakeMouseLines) {
     EXPECT_EQ(kbhit(), 0);  // the second poll takes the move
     EXPECT_EQ(kbhit(), 1);
     EXPECT_EQ(getch(), 'x');
+}
+
+// A window may deliver a press and its release in one batch, before the program looks.
+TEST(MouseDriver, AClickBetweenTwoReadsIsSeenOnce) {
+    static const Host quietHost = {"quiet",         [] { return true; },
+                                   nullptr,         [](HostRequest, int) { return HOST_IDLE; },
+                                   [](int, int) {}, [] {}};
+    installHost(&quietHost);
+    setMouseButton(BUTTON_LEFT_BIT, true);
+    setMouseButton(BUTTON_LEFT_BIT, false);
+    EXPECT_EQ(state().buttons, 1);
+    EXPECT_EQ(state().buttons, 0);
+    setMouseButton(BUTTON_RIGHT_BIT, true);
+    EXPECT_EQ(state().buttons, 2);
+    EXPECT_EQ(state().buttons, 2);  // still held
 }

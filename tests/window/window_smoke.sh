@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# The window program under Xvfb: the menu appears, a key moves the highlight, Esc ends the
-# program with status 0.
+# The window program under Xvfb: the menu appears, a key moves the highlight, a mouse click
+# marks a vertex where the pointer is, Esc ends the program with status 0.
 #   window_smoke.sh PATH/TO/voxtela
 set -u
 source "$(dirname "$0")/xvfb_session.sh"
@@ -46,6 +46,21 @@ import -window root "$session_dir/shot.png" || fail "no screenshot"
 has_colour 252 87 347 94 AA0000 || fail "Intersection is not highlighted after Right"
 has_colour 40 87 111 94 AA0000 && fail "Screen is still highlighted after Right"
 
+# The screen entry: the cursor follows the pointer and a left click marks a vertex there,
+# shown by the 2 x 2 light green mark of the first vertex.
+xdotool key s
+sleep 0.5
+read -r -a target <<<"$(screen_to_window 320 175)"
+xdotool mousemove "${target[0]}" "${target[1]}"
+sleep 0.3
+xdotool click 1
+sleep 0.5
+import -window root "$session_dir/shot.png" || fail "no screenshot"
+has_colour 318 173 322 177 55FF55 || fail "no vertex mark where the pointer was clicked"
+has_colour 100 100 300 300 55FF55 && fail "a vertex mark away from the pointer"
+
+xdotool key Escape
+sleep 0.3
 xdotool key Escape
 wait_for_program 10
 [[ "$program_status" -eq 0 ]] || fail "Esc ended the program with status $program_status"

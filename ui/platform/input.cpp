@@ -59,4 +59,13 @@ void pointerMovedTo(int x, int y) {
 
 void setMouseButton(int bit, bool down) {
     mouseState.buttons = down ? (mouseState.buttons | bit) : (mouseState.buttons & ~bit);
+    if (down) {
+        mouseState.pressed |= bit;
+    }
+}
+
+int readMouseButtons() {
+    const int buttons = mouseState.buttons | mouseState.pressed;
+    mouseState.pressed = 0;
+    return buttons;
 }

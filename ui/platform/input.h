@@ -40,7 +40,8 @@ constexpr int MOUSE_HOME_X = SCREEN_WIDTH / 2;  // where a reset puts the mouse
 constexpr int MOUSE_HOME_Y = SCREEN_HEIGHT / 2;
 
 struct MouseState {
-    int buttons = 0;
+    int buttons = 0;       // held now
+    int pressed = 0;       // pressed since the program last read the buttons
     int x = MOUSE_HOME_X;  // the driver's position, within the limits
     int y = MOUSE_HOME_Y;
     int leastX = 0;
@@ -60,3 +61,6 @@ extern MouseState mouseState;
 // and the driver's position follows within its limits.
 void pointerMovedTo(int x, int y);
 void setMouseButton(int bit, bool down);
+// The buttons as the program reads them: those held, and those pressed since it last read
+// them, so that a click that came and went between two reads is still seen once.
+int readMouseButtons();

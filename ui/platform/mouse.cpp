@@ -45,7 +45,7 @@ int mouseReset() {
 
 void mouseGetState(int* buttons, int* x, int* y) {
     hostWait(REQUEST_MOUSE_STATE, POLL_WAIT_MS);
-    *buttons = mouseState.buttons;
+    *buttons = readMouseButtons();
     *x = mouseState.x;
     *y = mouseState.y;
 }
