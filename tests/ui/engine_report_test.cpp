@@ -1,0 +1,35 @@
+#include "ui/engine_report.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "tests/support/page_pixels.h"
+#include "tests/support/scripted_program.h"
+#include "ui/menu.h"
+#include "ui/platform/graphics.h"
+#include "ui/platform/text_screen.h"
+#include "ui/screen.h"
+
+// Each failure takes one whole keystroke: the extended key before 'x' is consumed entirely.
+TEST(EngineReport, ConsoleFailureIsWrittenInWhiteThenTakesOneKey) {
+    ASSERT_TRUE(startScriptedScreen("key Down\nkey x\n"));
+    const char* text = "internal error - cannot continue";
+    showEngineFailure(text, ReportPlace::TextConsole);
+    char row[TEXT_COLUMNS + 1];
+    textScreenRow(0, row);
+    EXPECT_EQ(std::strncmp(row, text, std::strlen(text)), 0) << row;
+    EXPECT_EQ(textScreen.cells[0][0].colour, 15);
+    EXPECT_EQ(readKey(), 'x');
+}
+
+TEST(EngineReport, MessageLineFailureReplacesTheLineInWhiteThenTakesOneKey) {
+    ASSERT_TRUE(startScriptedScreen("key F1\nkey x\n"));
+    drawMenu();
+    showMessage(messageX, messageY, 14, "Calculating Intersection ");
+    showEngineFailure("Computation failed - press any key to continue", ReportPlace::MessageLine);
+    EXPECT_GT(countPixels(MENU_PAGE, messageX, messageY, 639, messageY + 8, 15), 0);
+    EXPECT_EQ(countPixels(MENU_PAGE, messageX, messageY, 639, messageY + 8, 14), 0);
+    EXPECT_EQ(getcolor(), normalColor);
+    EXPECT_EQ(readKey(), 'x');
+}
