@@ -3,10 +3,10 @@
 #include "geometry/polygon_shape.h"
 
 // Fewer than 3 vertices pass the simplicity test (no edge pair to compare) but enclose
-// nothing, so they are refused first.
+// nothing, so the count is checked first; it also keeps the test inside the record.
 int polygonUsable(const Polygon& poly) {
-    if (poly.count < 3) {
-        return INPUT_TOO_FEW_VERTICES;
+    if (poly.count < 3 || poly.count > MAX_VERTICES) {
+        return INPUT_BAD_COUNT;
     }
     return isSimple(poly) ? INPUT_USABLE : INPUT_NOT_SIMPLE;
 }
