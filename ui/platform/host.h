@@ -23,7 +23,7 @@ enum HostRequest {
 
 // How long a poll that finds nothing waits, so that a polling loop does not spin a core.
 // Any event ends the wait at once, so this costs no responsiveness.
-constexpr int POLL_WAIT_MS = 5;
+constexpr int POLL_WAIT_MS = 10;
 
 constexpr int HOST_INPUT = 1;    // something arrived: keys queued or the mouse changed
 constexpr int HOST_IDLE = 0;     // the time-out passed with nothing new
