@@ -32,7 +32,8 @@ constexpr int HOST_CLOSED = -1;  // the host has closed; nothing more will come
 struct Host {
     const char* name;
     bool (*open)();  // false when there is no display
-    // The visible screen, SCREEN_WIDTH x SCREEN_HEIGHT colour indices row by row.
+    // The visible screen, SCREEN_WIDTH x SCREEN_HEIGHT colour indices row by row; null for
+    // a back-end that shows nothing.
     void (*present)(const uint8_t* frame);
     // Delivers pending events into the key queue and the mouse state, waiting at most
     // timeoutMs for one (negative: without limit).
