@@ -1,0 +1,262 @@
+// The engine on pairs of polygons decoded from the input. Random points almost never meet
+// within the tolerance, so part of the time they are snapped to a coarse grid (shared
+// edges, touching vertices, collinear runs) and part of the time B's vertices are put on
+// A's edges and nudged off them by at most 1e-7 (near misses either side of the tolerance).
+// Both go through isSimple; a simple pair then goes through all four operations in turn,
+// as the operation command would run them one after another on the same pair.
+
+#include <fuzzer/FuzzedDataProvider.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+#include "engine/failure_messages.h"
+#include "engine/operation.h"
+#include "engine/report.h"
+#include "geometry/point.h"
+#include "geometry/polygon_shape.h"
+#include "geometry/tolerance.h"
+#include "geometry/workspace.h"
+
+namespace {
+
+enum Placement { ON_GRID, NUDGED, ANYWHERE };
+
+constexpr int MIN_VERTICES = 3;
+// A meeting point is computed on the edges it joins; anything this far off every edge of
+// both polygons came from somewhere else.
+constexpr double ON_BOUNDARY_DISTANCE = 1e-6;
+
+void check(bool condition, const char* what) {
+    if (!condition) {
+        fprintf(stderr, "engine fuzz: %s\n", what);
+        abort();
+    }
+}
+
+int reportsSeen = 0;
+const char* lastReport = nullptr;
+
+void recordReport(const char* text, ReportPlace /*place*/) {
+    ++reportsSeen;
+    lastReport = text;
+}
+
+double clampToSquare(double v) {
+    return std::min(1.0, std::max(0.0, v));
+}
+
+double coordinate(FuzzedDataProvider* input, Placement placement, int grid) {
+    if (placement == ON_GRID) {
+        return input->ConsumeIntegralInRange<int>(0, grid) / static_cast<double>(grid);
+    }
+    return input->ConsumeIntegral<uint32_t>() / static_cast<double>(UINT32_MAX);
+}
+
+// A point of one of other's edges, at one of nine places along it (its start vertex
+// among them), moved across the edge by up to EPSILON.
+Point nearEdgeOf(FuzzedDataProvider* input, const Polygon& other) {
+    const int i = input->ConsumeIntegralInRange<int>(0, other.count - 1);
+    const int j = (i + 1) % other.count;
+    const double t = input->ConsumeIntegralInRange<int>(0, 8) / 8.0;
+    const double dx = other.x[j] - other.x[i];
+    const double dy = other.y[j] - other.y[i];
+    const double length = std::hypot(dx, dy);
+    const double across = input->ConsumeIntegralInRange<int>(-4, 4) * (EPSILON / 4);
+    Point p{other.x[i] + t * dx, other.y[i] + t * dy};
+    if (length > 0) {
+        p.x += -dy / length * across;
+        p.y += dx / length * across;
+    }
+    return p;
+}
+
+// Points in angular order round their mean make a simple polygon unless points coincide
+// or line up, which is what the other placements are for.
+void sortRoundMean(Polygon* poly) {
+    double mx = 0;
+    double my = 0;
+    for (int i = 0; i < poly->count; ++i) {
+        mx += poly->x[i];
+        my += poly->y[i];
+    }
+    mx /= poly->count;
+    my /= poly->count;
+    std::vector<Point> points;
+    for (int i = 0; i < poly->count; ++i) {
+        points.push_back({poly->x[i], poly->y[i]});
+    }
+    std::stable_sort(points.begin(), points.end(), [mx, my](const Point& a, const Point& b) {
+        return std::atan2(a.y - my, a.x - mx) < std::atan2(b.y - my, b.x - mx);
+    });
+    for (int i = 0; i < poly->count; ++i) {
+        poly->x[i] = points[i].x;
+        poly->y[i] = points[i].y;
+    }
+}
+
+void decodePolygon(FuzzedDataProvider* input, Placement placement, int grid, const Polygon* other,
+                   Polygon* poly) {
+    poly->count =
+        static_cast<int16_t>(input->ConsumeIntegralInRange<int>(MIN_VERTICES, MAX_VERTICES));
+    for (int i = 0; i < poly->count; ++i) {
+        Point p;
+        if (other != nullptr && placement == NUDGED && input->ConsumeBool()) {
+            p = nearEdgeOf(input, *other);
+        } else {
+            p.x = coordinate(input, placement, grid);
+            p.y = coordinate(input, placement, grid);
+        }
+        poly->x[i] = clampToSquare(p.x);
+        poly->y[i] = clampToSquare(p.y);
+    }
+    if (input->ConsumeBool()) {
+        sortRoundMean(poly);
+    }
+}
+
+bool samePolygon(const Polygon& a, const Polygon& b, bool reversed) {
+    if (a.count != b.count) {
+        return false;
+    }
+    for (int i = 0; i < a.count; ++i) {
+        const int j = reversed ? a.count - 1 - i : i;
+        if (a.x[i] != b.x[j] || a.y[i] != b.y[j]) {
+            return false;
+        }
+    }
+    return true;
+}
+
+double distanceToSegment(Point p, double x1, double y1, double x2, double y2) {
+    const double dx = x2 - x1;
+    const double dy = y2 - y1;
+    const double lengthSquared = dx * dx + dy * dy;
+    double t = lengthSquared > 0 ? ((p.x - x1) * dx + (p.y - y1) * dy) / lengthSquared : 0;
+    t = std::min(1.0, std::max(0.0, t));
+    return std::hypot(p.x - (x1 + t * dx), p.y - (y1 + t * dy));
+}
+
+bool onBoundaryOf(Point p, const Polygon& poly) {
+    for (int i = 0; i < poly.count; ++i) {
+        const int j = (i + 1) % poly.count;
+        if (distanceToSegment(p, poly.x[i], poly.y[i], poly.x[j], poly.y[j]) <=
+            ON_BOUNDARY_DISTANCE) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool isEngineMessage(const char* text) {
+    for (const char* known : {INTERNAL_ERROR_MESSAGE, COMPUTATION_FAILED_MESSAGE,
+                              TOO_MANY_SIDES_MESSAGE, TOO_MANY_COMPONENTS_MESSAGE}) {
+        if (strcmp(text, known) == 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void checkVertexList(const VertexNode* list, int count) {
+    check(count >= 0 && count <= MAX_NODES, "vertex list count out of range");
+    for (int i = 0; i < count; ++i) {
+        check(list[i].next >= 0 && list[i].next < count, "vertex list link past its end");
+        check(list[i].location >= -1 && list[i].location <= 1, "unknown vertex location");
+    }
+}
+
+void checkComponent(const Polygon& component) {
+    check(component.count >= 0 && component.count <= MAX_VERTICES,
+          "component vertex count out of range");
+    for (int i = 0; i < component.count; ++i) {
+        const Point p{component.x[i], component.y[i]};
+        check(std::isfinite(p.x) && std::isfinite(p.y), "component vertex not finite");
+        check(onBoundaryOf(p, polygonA) || onBoundaryOf(p, polygonB),
+              "component vertex on neither boundary");
+    }
+    // The loop closes back to vertex 0 by itself; its start is never stored twice.
+    const int last = component.count - 1;
+    check(component.count < MIN_VERTICES ||
+              !samePoint(component.x[last], component.y[last], component.x[0], component.y[0]),
+          "component stores its start again at its end");
+}
+
+// What the operation command does before every run.
+void clearEdgeState() {
+    for (int i = 0; i < edgeCount; ++i) {
+        edgeUsed[i] = 0;
+        edgeList[i].cancelled = 0;
+    }
+    edgeCount = 0;
+}
+
+void runAndCheck(int16_t operation) {
+    const Polygon aBefore = polygonA;
+    const Polygon bBefore = polygonB;
+    clearEdgeState();
+    currentOperation = operation;
+    reportsSeen = 0;
+    const int16_t returned = computeOperation();
+
+    check(returned == -1 || (returned >= 0 && returned <= MAX_RESULTS), "return out of range");
+    check(resultCount >= 0 && resultCount <= MAX_RESULTS, "resultCount out of range");
+    check(returned == -1 || returned == resultCount, "return differs from resultCount");
+    check(returned == -1 ? reportsSeen == 1 : reportsSeen == 0,
+          "a failure not reported exactly once, or a success reported");
+    check(reportsSeen == 0 || isEngineMessage(lastReport), "an unknown failure message");
+    check(samePolygon(polygonA, aBefore, false), "polygonA changed");
+    check(samePolygon(polygonB, bBefore, false) || samePolygon(polygonB, bBefore, true),
+          "polygonB changed other than by reversal");
+    check(edgeCount <= MAX_EDGES, "edgeCount out of range");
+    for (int i = 0; i < edgeCount; ++i) {
+        check(edgeUsed[i] == 0 || edgeUsed[i] == 1, "edge flag out of range");
+    }
+    checkVertexList(vertexListA, vertexCountA);
+    checkVertexList(vertexListB, vertexCountB);
+    for (int k = 0; k < (returned > 0 ? returned : 0); ++k) {
+        check(resultIsHole[k] == 0 || resultIsHole[k] == 1, "island mark out of range");
+        checkComponent(resultPolygons[k]);
+    }
+}
+
+bool simpleEitherWay(const Polygon& poly) {
+    Polygon reversed = poly;
+    reversePolygon(&reversed);
+    const int simple = isSimple(poly);
+    check(simple == 0 || simple == 1, "isSimple out of range");
+    check(isSimple(reversed) == simple, "simplicity depends on the direction of travel");
+    return simple == 1;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/) {
+    setReportHook(recordReport);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    FuzzedDataProvider input(data, size);
+    const Placement placement = static_cast<Placement>(input.ConsumeIntegralInRange<int>(0, 2));
+    const int grid = input.ConsumeIntegralInRange<int>(2, 24);
+    const uint8_t firstOperation = input.ConsumeIntegral<uint8_t>();
+    decodePolygon(&input, placement, grid, nullptr, &polygonA);
+    decodePolygon(&input, placement, grid, &polygonA, &polygonB);
+    polygonsLoaded = 1;
+
+    const bool simpleA = simpleEitherWay(polygonA);
+    const bool simpleB = simpleEitherWay(polygonB);
+    if (!simpleA || !simpleB) {
+        return 0;
+    }
+    for (int i = 0; i < 4; ++i) {
+        runAndCheck(static_cast<int16_t>((firstOperation + i) % 4));
+    }
+    return 0;
+}
