@@ -25,16 +25,18 @@ build-asan: deps
 run: build
 	@cd data && ../build/tools/voxtela
 
-test: build build-asan
+# The fuzz targets run briefly on their corpora, all at once, so a regression shows here.
+test: build build-asan build-fuzz
 	@cd build && ctest --output-on-failure -j $(JOBS)
 	@cd build-asan && ctest --output-on-failure -j $(JOBS) -LE window
+	@bash fuzz/run-all.sh build-fuzz 30
 
 bench: build
 	@cd build && ./bench/engine_bench
 
 build-fuzz: deps
 	@CC=clang-14 CXX=clang++-14 $(CMAKE) -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVOXTELA_FUZZ=ON >/dev/null
-	@cmake --build build-fuzz -j $(JOBS)
+	@cmake --build build-fuzz -j $(JOBS) --target fuzz_targets
 
 fuzz: build-fuzz
 	@bash fuzz/run-all.sh build-fuzz $(SECONDS)

@@ -205,10 +205,27 @@ int16_t applyMenuKey(int16_t key) {
     return item;
 }
 
+namespace {
+
+MenuIdleObserver menuIdleObserver = nullptr;
+
+int16_t readMenuKey() {
+    if (menuIdleObserver != nullptr) {
+        menuIdleObserver();
+    }
+    return readKey();
+}
+
+}  // namespace
+
+void setMenuIdleObserver(MenuIdleObserver observer) {
+    menuIdleObserver = observer;
+}
+
 void runMenu() {
     drawMenu();
     highlightItem(selectedItem);
-    for (int16_t key = readKey(); key != KEY_ESC; key = readKey()) {
+    for (int16_t key = readMenuKey(); key != KEY_ESC; key = readMenuKey()) {
         const int16_t item = applyMenuKey(key);
         if (item >= 0) {
             itemCommands[item]();

@@ -57,3 +57,8 @@ int16_t applyMenuKey(int16_t key);
 
 // Draws the menu with the highlight and reads keys until Esc.
 void runMenu();
+
+// Called each time the menu loop is about to read a key: the menu is drawn and no command
+// is running, so whatever a command must leave behind can be looked at. None by default.
+using MenuIdleObserver = void (*)();
+void setMenuIdleObserver(MenuIdleObserver observer);
