@@ -1,17 +1,20 @@
 #include "engine/vertex_lists.h"
 
+#include <algorithm>
+
 #include "engine/failure_messages.h"
+#include "engine/point_location.h"
 #include "engine/report.h"
-#include "geometry/point_in_polygon.h"
 #include "geometry/segment_intersection.h"
 #include "geometry/tolerance.h"
 
 static void buildVertexList(VertexNode* list, int16_t* count, const Polygon& own,
                             const Polygon& other) {
+    const OutsideLimits limits = outsideLimits(other);
     for (int16_t i = 0; i < own.count; i++) {
         list[i].x = own.x[i];
         list[i].y = own.y[i];
-        list[i].location = static_cast<int16_t>(pointInPolygon(other, {own.x[i], own.y[i]}));
+        list[i].location = locatePoint(other, limits, {own.x[i], own.y[i]});
         list[i].next = static_cast<int16_t>(i + 1);
     }
     list[own.count - 1].next = 0;
@@ -138,19 +141,49 @@ static int insertSharedStretch(VertexNode* list, int16_t* count, int16_t vertice
     return insertAfter(list, count, second, 0, at) < 0 ? -1 : 1;
 }
 
-static Segment listEdge(const VertexNode* list, int16_t i, int16_t polygonCount) {
+// An edge of a polygon with its bounding box. The polygon's own nodes never move while
+// points are inserted, so B's edges are boxed once per pass.
+struct BoxedEdge {
+    Segment segment;
+    double minX;
+    double maxX;
+    double minY;
+    double maxY;
+};
+
+static BoxedEdge boxedEdgesB[MAX_VERTICES];
+
+static BoxedEdge boxedEdge(const VertexNode* list, int16_t i, int16_t polygonCount) {
     const VertexNode& from = list[i];
-    const VertexNode& to = list[(i + 1) % polygonCount];
-    return {from.x, from.y, to.x, to.y};
+    const VertexNode& to = list[i + 1 < polygonCount ? i + 1 : 0];
+    return {{from.x, from.y, to.x, to.y},
+            std::min(from.x, to.x),
+            std::max(from.x, to.x),
+            std::min(from.y, to.y),
+            std::max(from.y, to.y)};
+}
+
+// The box rejection that segmentIntersection starts with, on boxes computed once: a pair it
+// holds for would yield 0 there, so the call is saved.
+static int boxesApart(const BoxedEdge& a, const BoxedEdge& b) {
+    return clearlyGreater(b.minX, a.maxX) || clearlyGreater(a.minX, b.maxX) ||
+           clearlyGreater(b.minY, a.maxY) || clearlyGreater(a.minY, b.maxY);
 }
 
 int insertIntersections() {
     const int16_t countA = polygonA.count;
     const int16_t countB = polygonB.count;
+    for (int16_t j = 0; j < countB; j++) {
+        boxedEdgesB[j] = boxedEdge(vertexListB, j, countB);
+    }
     for (int16_t i = 0; i < countA; i++) {
-        Segment a = listEdge(vertexListA, i, countA);
+        const BoxedEdge boxedA = boxedEdge(vertexListA, i, countA);
+        const Segment a = boxedA.segment;
         for (int16_t j = 0; j < countB; j++) {
-            Segment b = listEdge(vertexListB, j, countB);
+            if (boxesApart(boxedA, boxedEdgesB[j])) {
+                continue;
+            }
+            const Segment b = boxedEdgesB[j].segment;
             Segment meeting;
             int kind = segmentIntersection(&meeting, a, b);
             int status = 1;

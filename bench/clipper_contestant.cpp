@@ -1,0 +1,58 @@
+#include <cmath>
+#include <polyclipping/clipper.hpp>
+
+#include "contestant.h"
+
+namespace {
+
+using namespace ClipperLib;
+
+// Clipper works on integers: the unit square becomes 0 .. 1e9.
+constexpr double SCALE = 1e9;
+
+Path pathA;
+Path pathB;
+Paths solution;
+
+Path toPath(const Polygon& poly) {
+    Path path;
+    for (int i = 0; i < poly.count; i++) {
+        path.push_back(IntPoint(static_cast<cInt>(std::llround(poly.x[i] * SCALE)),
+                                static_cast<cInt>(std::llround(poly.y[i] * SCALE))));
+    }
+    return path;
+}
+
+void prepare(const Polygon& a, const Polygon& b) {
+    pathA = toPath(a);
+    pathB = toPath(b);
+}
+
+bool execute(int16_t operation) {
+    static const ClipType types[4] = {ctIntersection, ctUnion, ctDifference, ctDifference};
+    Clipper clipper;
+    const bool bFirst = operation == OP_B_MINUS_A;
+    clipper.AddPath(bFirst ? pathB : pathA, ptSubject, true);
+    clipper.AddPath(bFirst ? pathA : pathB, ptClip, true);
+    return clipper.Execute(types[operation], solution, pftNonZero, pftNonZero);
+}
+
+void run(int16_t operation) {
+    execute(operation);
+}
+
+// Outer rings come out counter-clockwise, holes clockwise: the signed sum is the area.
+double resultArea(int16_t operation) {
+    if (!execute(operation)) {
+        return -1;
+    }
+    double area = 0;
+    for (const Path& path : solution) {
+        area += Area(path);
+    }
+    return area / (SCALE * SCALE);
+}
+
+}  // namespace
+
+const Contestant clipperContestant = {"clipper", prepare, run, resultArea};
