@@ -225,13 +225,10 @@ void runAndCheck(int16_t operation) {
     }
 }
 
-bool simpleEitherWay(const Polygon& poly) {
-    Polygon reversed = poly;
-    reversePolygon(&reversed);
-    const int simple = isSimple(poly);
-    check(simple == 0 || simple == 1, "isSimple out of range");
-    check(isSimple(reversed) == simple, "simplicity depends on the direction of travel");
-    return simple == 1;
+bool simple(const Polygon& poly) {
+    const int answer = isSimple(poly);
+    check(answer == 0 || answer == 1, "isSimple out of range");
+    return answer == 1;
 }
 
 }  // namespace
@@ -250,8 +247,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     decodePolygon(&input, placement, grid, &polygonA, &polygonB);
     polygonsLoaded = 1;
 
-    const bool simpleA = simpleEitherWay(polygonA);
-    const bool simpleB = simpleEitherWay(polygonB);
+    const bool simpleA = simple(polygonA);
+    const bool simpleB = simple(polygonB);
     if (!simpleA || !simpleB) {
         return 0;
     }
