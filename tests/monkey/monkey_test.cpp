@@ -26,7 +26,8 @@
 
 namespace {
 
-constexpr int EVENTS_PER_SEED = 4000;
+constexpr int EVENTS_PER_SEED = 6000;
+constexpr uint32_t DEFAULT_SEEDS = 6;
 constexpr unsigned WATCHDOG_SECONDS = 240;
 constexpr int MAX_REPORTED_PROBLEMS = 5;
 
@@ -152,6 +153,13 @@ TEST_P(MonkeyTest, EveryCommandComesHomeAndNothingOutsideTheFolderChanges) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, MonkeyTest, ::testing::Values(1u, 2u, 3u, 4u));
+// Seeds 1 to VOXTELA_MONKEY_SEEDS, for a longer run by hand.
+uint32_t seedCount() {
+    const char* text = getenv("VOXTELA_MONKEY_SEEDS");
+    const long count = text != nullptr ? strtol(text, nullptr, 10) : 0;
+    return count > 0 ? static_cast<uint32_t>(count) : DEFAULT_SEEDS;
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, MonkeyTest, ::testing::Range(1u, seedCount() + 1));
 
 }  // namespace
