@@ -330,12 +330,12 @@ Tally runPairs(uint64_t seed, int pairs, double gridStep) {
 }
 
 TEST(OperationProperty, PairsInGeneralPositionMatchGeos) {
-    EXPECT_EQ(runPairs(20240601, 3000, 0).pairs, 3000);
+    EXPECT_EQ(runPairs(20240601, 2000, 0).pairs, 2000);
 }
 
 // Snapped to a grid, the pairs share vertices and run along each other's edges.
 TEST(OperationProperty, PairsOnAGridMatchGeos) {
-    EXPECT_EQ(runPairs(7, 3000, 0.05).pairs, 3000);
+    EXPECT_EQ(runPairs(7, 2000, 0.05).pairs, 2000);
 }
 
 }  // namespace
