@@ -60,6 +60,8 @@ const std::vector<Point> highSquare = square(0.6, 0.6, 0.2);
 const std::vector<Point> leftHalf = square(0.2, 0.2, 0.3);
 const std::vector<Point> rightHalf = square(0.5, 0.2, 0.3);
 const std::vector<Point> upperRight = square(0.5, 0.5, 0.3);
+const std::vector<Point> collapseA = {{0.5, 0.4}, {0.3, 0.7}, {0.4, 0.6}};
+const std::vector<Point> collapseB = {{0.5, 0.4}, {0.3, 0.6}, {0.2, 0.7}};
 
 std::vector<OperationCase> operationCases() {
     std::vector<OperationCase> cases = {
@@ -135,6 +137,20 @@ std::vector<OperationCase> operationCases() {
             {0.2, 0.5}},
            0}},
          upperRight},
+        // B's three vertices lie on one line from A's corner: its loop shrinks to two vertices,
+        // has no orientation, and is marked against A's.
+        {"CollapsedLoopUnion",
+         collapseA,
+         collapseB,
+         OP_UNION,
+         {{collapseA, 0}, {{{0.5, 0.4}, {0.2, 0.7}}, 1}},
+         collapseB},
+        {"CollapsedLoopBMinusA",
+         collapseA,
+         collapseB,
+         OP_B_MINUS_A,
+         {{{{0.2, 0.7}, {0.5, 0.4}}, 0}},
+         reversed(collapseB)},
     };
     const char* workedNames[4] = {"Intersection", "Union", "AMinusB", "BMinusA"};
     for (int16_t op = 0; op < 4; op++) {
