@@ -137,6 +137,15 @@ std::vector<OperationCase> operationCases() {
             {0.2, 0.5}},
            0}},
          upperRight},
+        // Two clockwise triangles touching at their common leftmost corner: the loop passes
+        // it twice, and the corner between the lobes there turns the other way; the loop as a
+        // whole runs as A does, so it is an island.
+        {"LobesTouchingAtTheLeftmostPointUnion",
+         {{0.4, 0.5}, {0.2, 0.6}, {0.4, 0.8}},
+         {{0.2, 0.6}, {0.2, 0.7}, {0.3, 0.8}},
+         OP_UNION,
+         {{{{0.4, 0.5}, {0.2, 0.6}, {0.2, 0.7}, {0.3, 0.8}, {0.2, 0.6}, {0.4, 0.8}}, 0}},
+         {{0.2, 0.6}, {0.2, 0.7}, {0.3, 0.8}}},
         // B's three vertices lie on one line from A's corner: its loop shrinks to two vertices,
         // has no orientation, and is marked against A's.
         {"CollapsedLoopUnion",
