@@ -187,3 +187,28 @@ TEST(InsertAfter, AFullListRefusesWithTheEngineFailure) {
 }
 
 }  // namespace
+
+namespace {
+
+// B's edge P-Q lies inside A's steep first edge. A node X already on that edge sits within
+// tolerance of P (1.5e-9 across, 7.5e-8 up) but 1.5e-7 further along, so P is not inserted
+// again and X is not taken as P's predecessor; Q must still follow X on the same edge, not
+// the node appended last (Y, on A's second edge).
+TEST(InsertIntersections, SecondEndOfAStretchStaysOnItsEdgeWhenTheFirstWasThere) {
+    installRecorder();
+    const Point p = {0.504, 0.3};
+    const Point q = {0.508, 0.5};
+    setPolygon(&polygonA, {{0.5, 0.1}, {0.51, 0.6}, {0.2, 0.6}});
+    setPolygon(&polygonB, {p, q, {0.7, 0.4}});
+    buildVertexLists();
+    const Point x = {p.x + 1.5e-9, p.y + 7.5e-8};
+    const Point y = {0.3, 0.6};
+    ASSERT_EQ(insertAfter(vertexListA, &vertexCountA, x, 0, 0), 1);
+    ASSERT_EQ(insertAfter(vertexListA, &vertexCountA, y, 0, 1), 1);
+    ASSERT_EQ(insertIntersections(), 1);
+    std::vector<Point> ring = ringPoints(vertexListA, vertexCountA);
+    EXPECT_TRUE(samePoints(ring, {{0.5, 0.1}, x, q, {0.51, 0.6}, y, {0.2, 0.6}})) << describe(ring);
+    EXPECT_TRUE(recordedReports.empty());
+}
+
+}  // namespace
