@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <set>
 
 extern "C" {
 FILE* __real_fopen(const char* path, const char* mode);
@@ -19,6 +20,7 @@ namespace {
 bool watching = false;
 std::string watchedFolder;  // as realpath gives it
 std::vector<std::string> outside;
+std::set<std::string> temporaries;
 
 std::string folderOf(const char* path) {
     char copy[PATH_MAX];
@@ -41,6 +43,7 @@ void watchFileChanges(const std::string& folder) {
     char resolved[PATH_MAX];
     watchedFolder = realpath(folder.c_str(), resolved) != nullptr ? resolved : folder;
     outside.clear();
+    temporaries.clear();
     watching = true;
 }
 
@@ -50,6 +53,10 @@ void stopWatchingFileChanges() {
 
 const std::vector<std::string>& filesChangedOutside() {
     return outside;
+}
+
+std::vector<std::string> temporariesLeftBehind() {
+    return {temporaries.begin(), temporaries.end()};
 }
 
 extern "C" {
@@ -64,8 +71,9 @@ FILE* __wrap_fopen(const char* path, const char* mode) {
 
 int __wrap_mkstemp(char* pattern) {
     const int descriptor = __real_mkstemp(pattern);
-    if (descriptor >= 0) {
+    if (descriptor >= 0 && watching) {
         noteChange(pattern);
+        temporaries.insert(pattern);
     }
     return descriptor;
 }
@@ -75,6 +83,7 @@ int __wrap_rename(const char* from, const char* to) {
     if (result == 0) {
         noteChange(from);
         noteChange(to);
+        temporaries.erase(from);
     }
     return result;
 }
@@ -83,6 +92,7 @@ int __wrap_unlink(const char* path) {
     const int result = __real_unlink(path);
     if (result == 0) {
         noteChange(path);
+        temporaries.erase(path);
     }
     return result;
 }

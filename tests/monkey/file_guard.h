@@ -12,3 +12,5 @@ void watchFileChanges(const std::string& folder);
 void stopWatchingFileChanges();
 // The paths changed outside the watched folder since watching began.
 const std::vector<std::string>& filesChangedOutside();
+// Temporary files made with mkstemp since watching began and neither renamed nor removed.
+std::vector<std::string> temporariesLeftBehind();

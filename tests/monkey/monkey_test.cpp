@@ -2,7 +2,8 @@
 // own with data files and a "poly.dat". Each time the menu waits for a key it must be on
 // show with the drawing page blank and exactly one valid item highlighted; the program
 // must never crash or hang (the sanitizer build and the watchdog see to those), must come
-// home to the menu and end on Esc, and must change no file outside its folder.
+// home to the menu and end on Esc, and must change no file outside its folder nor leave a
+// temporary file behind.
 
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -150,6 +151,9 @@ TEST_P(MonkeyTest, EveryCommandComesHomeAndNothingOutsideTheFolderChanges) {
     EXPECT_GT(menuVisits, 100) << "seed " << currentSeed;
     for (const std::string& path : filesChangedOutside()) {
         ADD_FAILURE() << "seed " << currentSeed << ": changed outside the folder: " << path;
+    }
+    for (const std::string& path : temporariesLeftBehind()) {
+        ADD_FAILURE() << "seed " << currentSeed << ": temporary file left behind: " << path;
     }
 }
 
