@@ -1,10 +1,11 @@
 #pragma once
 
-// readKey values of the keys the entry commands react to: the character of an ordinary
-// key, the negated scan code of an extended one.
+// readKey values of the keys the menu, the line editor and the entry commands react to: the
+// character of an ordinary key, the negated scan code of an extended one.
 
 #include <cstdint>
 
+constexpr int16_t KEY_BACKSPACE = 8;
 constexpr int16_t KEY_ENTER = 13;
 constexpr int16_t KEY_ESC = 27;
 constexpr int16_t KEY_HOME = -71;

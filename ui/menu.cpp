@@ -1,6 +1,7 @@
 #include "ui/menu.h"
 
 #include "ui/commands.h"
+#include "ui/key_codes.h"
 #include "ui/platform/console.h"
 #include "ui/platform/graphics.h"
 #include "ui/screen.h"
@@ -55,13 +56,6 @@ const int16_t columnLastItem[COLUMN_COUNT] = {2, 8, 11};
 int16_t columnCurrentItem[COLUMN_COUNT] = {0, 3, 9};
 
 namespace {
-
-constexpr int16_t KEY_ENTER = 13;
-constexpr int16_t KEY_ESC = 27;
-constexpr int16_t KEY_UP = -72;
-constexpr int16_t KEY_LEFT = -75;
-constexpr int16_t KEY_RIGHT = -77;
-constexpr int16_t KEY_DOWN = -80;
 
 int16_t columnOfItem(int16_t item) {
     if (item < columnFirstItem[1]) {

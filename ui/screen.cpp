@@ -3,6 +3,7 @@
 #include <cstdarg>
 #include <cstdio>
 
+#include "ui/key_codes.h"
 #include "ui/menu.h"
 #include "ui/platform/console.h"
 #include "ui/platform/graphics.h"
@@ -24,9 +25,6 @@ int16_t mousePresent = 0;
 
 namespace {
 
-constexpr int16_t KEY_BACKSPACE = 8;
-constexpr int16_t KEY_ENTER = 13;
-constexpr int16_t KEY_ESC = 27;
 constexpr int GLYPH_WIDTH = 8;
 constexpr int TEXT_BUFFER_SIZE = 140;
 constexpr const char* NO_ADAPTER_MESSAGE =

@@ -7,16 +7,11 @@
 #include "tests/support/page_pixels.h"
 #include "tests/support/scripted_program.h"
 #include "ui/commands.h"
+#include "ui/key_codes.h"
 #include "ui/menu.h"
 #include "ui/screen.h"
 
 namespace {
-
-constexpr int16_t KEY_ENTER = 13;
-constexpr int16_t KEY_UP = -72;
-constexpr int16_t KEY_LEFT = -75;
-constexpr int16_t KEY_RIGHT = -77;
-constexpr int16_t KEY_DOWN = -80;
 
 int pixelsOfItem(int16_t item, int colour) {
     const int right = itemX[item] + 8 * static_cast<int>(strlen(itemText[item])) - 1;
