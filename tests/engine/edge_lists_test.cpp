@@ -72,7 +72,7 @@ TEST_P(AssemblyCases, ChainsStoredEdgesIntoOneLoop) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Parts, AssemblyCases, ::testing::ValuesIn(assemblyCases()),
+INSTANTIATE_TEST_SUITE_P(Examples, AssemblyCases, ::testing::ValuesIn(assemblyCases()),
                          [](const auto& info) { return info.param.name; });
 
 TEST(AssembleComponent, NoFreeEdgeLeavesTheSlotUntouched) {

@@ -213,7 +213,7 @@ TEST_P(OperationCases, GivesComponentsInOrderAndLeavesB) {
     EXPECT_TRUE(recordedReports.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Parts, OperationCases, ::testing::ValuesIn(operationCases()),
+INSTANTIATE_TEST_SUITE_P(Examples, OperationCases, ::testing::ValuesIn(operationCases()),
                          [](const auto& info) { return info.param.name; });
 
 TEST(WorkedExample, SameResultsInEveryOrderOfOperations) {

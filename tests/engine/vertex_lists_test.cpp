@@ -130,7 +130,7 @@ TEST_P(RingCases, EveryMeetingPointOnBothRingsInBoundaryOrder) {
     EXPECT_TRUE(recordedReports.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Parts, RingCases, ::testing::ValuesIn(ringCases()),
+INSTANTIATE_TEST_SUITE_P(Examples, RingCases, ::testing::ValuesIn(ringCases()),
                          [](const auto& info) { return info.param.name; });
 
 // A ring of the four corners of the unit-square frame.
