@@ -1,8 +1,8 @@
 #include "engine/edge_selection.h"
 
 #include "engine/failure_messages.h"
+#include "engine/point_location.h"
 #include "engine/report.h"
-#include "geometry/point_in_polygon.h"
 #include "geometry/tolerance.h"
 
 int addEdge(Point p, Point q) {
@@ -27,6 +27,8 @@ int addEdge(Point p, Point q) {
 
 // A piece with both ends on the other boundary is either along it or crosses the other
 // polygon's inside or outside as a chord; its midpoint tells which.
+static PointLocator otherLocator;
+
 static int pieceIsKept(const VertexNode& s, const VertexNode& d, int16_t keep,
                        const Polygon& other) {
     if (s.location == keep || d.location == keep) {
@@ -36,11 +38,12 @@ static int pieceIsKept(const VertexNode& s, const VertexNode& d, int16_t keep,
         return 0;
     }
     Point middle = {(s.x + d.x) / 2, (s.y + d.y) / 2};
-    int c = pointInPolygon(other, middle);
+    int c = locatePoint(other, otherLocator, middle);
     return c == keep || c == 0;
 }
 
 int selectEdges(const VertexNode* list, int16_t count, int16_t keep, const Polygon& other) {
+    prepareLocator(other, &otherLocator);
     int16_t s = 0;
     int16_t d = list[s].next;
     for (int16_t step = 0; step < count; step++) {

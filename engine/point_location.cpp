@@ -7,36 +7,93 @@
 #include "geometry/tolerance.h"
 
 // How far past an edge's box the point-on-segment test can still accept a point. Its
-// parameter range reaches EPSILON of the edge's extent beyond either end; across an
-// oblique edge the test bounds a cross product, so the band is EPSILON / |dx| wide in y.
-// The quick rejection of the ray count gives up at EPSILON past the box, which the same
-// margins cover. Doubling them leaves room for rounding.
-OutsideLimits outsideLimits(const Polygon& poly) {
-    double maxX = poly.x[0];
-    double maxY = poly.y[0];
-    double minY = poly.y[0];
-    double marginX = EPSILON;
-    double marginY = EPSILON;
-    for (int i = 0; i < poly.count; i++) {
-        int j = i + 1 < poly.count ? i + 1 : 0;
-        double dx = std::fabs(poly.x[j] - poly.x[i]);
-        double dy = std::fabs(poly.y[j] - poly.y[i]);
-        maxX = std::max(maxX, poly.x[i]);
-        maxY = std::max(maxY, poly.y[i]);
-        minY = std::min(minY, poly.y[i]);
-        marginX = std::max(marginX, EPSILON * dx);
-        double band = EPSILON * std::max(1.0, dy);
-        if (!nearlyEqual(poly.x[i], poly.x[j]) && !nearlyEqual(poly.y[i], poly.y[j])) {
-            band += EPSILON / dx;
-        }
-        marginY = std::max(marginY, band);
-    }
-    return {maxX + 2 * marginX, maxY + 2 * marginY, minY - 2 * marginY};
+// parameter, measured along x unless the edge is vertical, may pass either end by EPSILON of
+// the edge's extent; a vertical or point-like edge takes points EPSILON across. Across an
+// oblique edge it bounds a cross product, so the band reaches EPSILON / |dx| further in y.
+// The ray's quick rejection gives up at EPSILON past the box, which the same margins cover.
+// Twice the bound leaves room for the rounding of the tests; the comparisons against the
+// limits need none, since rounding a sum keeps its order.
+static double marginAcrossX(double dx) {
+    return 2 * EPSILON * std::max(1.0, std::fabs(dx));
 }
 
-int16_t locatePoint(const Polygon& poly, const OutsideLimits& limits, Point p) {
-    if (p.x > limits.right || p.y > limits.top || p.y < limits.bottom) {
+static double marginAcrossY(double dx, double dy) {
+    double margin = 2 * EPSILON * std::max(1.0, std::fabs(dy));
+    if (!nearlyEqual(dx, 0.0)) {
+        margin += 2 * EPSILON / std::fabs(dx);
+    }
+    return margin;
+}
+
+// Monotone in y, so an edge listed in the bands of both ends of its reach is listed in the
+// band of every height within it.
+static int bandOf(const PointLocator& locator, double y) {
+    double v = (y - locator.bandBase) * locator.bandScale;
+    if (!(v > 0)) {
+        return 0;
+    }
+    if (v >= LOCATOR_BANDS - 1) {
+        return LOCATOR_BANDS - 1;
+    }
+    return static_cast<int>(v);
+}
+
+void prepareLocator(const Polygon& poly, PointLocator* locator) {
+    const int n = poly.count;
+    locator->edgeCount = static_cast<int16_t>(n);
+    locator->rayEndX = rayEndX(poly);
+    double bottom = 0;
+    double top = 0;
+    for (int i = 0; i < n; i++) {
+        const int j = i + 1 < n ? i + 1 : 0;
+        const double dx = poly.x[j] - poly.x[i];
+        const double dy = poly.y[j] - poly.y[i];
+        locator->minX[i] = std::min(poly.x[i], poly.x[j]);
+        locator->maxX[i] = std::max(poly.x[i], poly.x[j]);
+        locator->minY[i] = std::min(poly.y[i], poly.y[j]);
+        locator->maxY[i] = std::max(poly.y[i], poly.y[j]);
+        const double acrossX = marginAcrossX(dx);
+        const double acrossY = marginAcrossY(dx, dy);
+        locator->onLeft[i] = locator->minX[i] - acrossX;
+        locator->onRight[i] = locator->maxX[i] + acrossX;
+        locator->reachBottom[i] = locator->minY[i] - acrossY;
+        locator->reachTop[i] = locator->maxY[i] + acrossY;
+        bottom = i == 0 ? locator->reachBottom[i] : std::min(bottom, locator->reachBottom[i]);
+        top = i == 0 ? locator->reachTop[i] : std::max(top, locator->reachTop[i]);
+    }
+    locator->bandBase = bottom;
+    const double scale = LOCATOR_BANDS / (top - bottom);
+    locator->bandScale = std::isfinite(scale) ? scale : 0.0;
+    std::fill(locator->bandSize, locator->bandSize + LOCATOR_BANDS, 0);
+    for (int i = 0; i < n; i++) {
+        const int last = bandOf(*locator, locator->reachTop[i]);
+        for (int b = bandOf(*locator, locator->reachBottom[i]); b <= last; b++) {
+            locator->bandEdges[b][locator->bandSize[b]++] = static_cast<uint8_t>(i);
+        }
+    }
+}
+
+int16_t locatePoint(const Polygon& poly, const PointLocator& locator, Point p) {
+    if (locator.edgeCount == 0) {
         return -1;
     }
-    return static_cast<int16_t>(pointInPolygon(poly, p));
+    const Segment ray = {p.x, p.y, locator.rayEndX, p.y};
+    const int n = locator.edgeCount;
+    const int band = bandOf(locator, p.y);
+    int crossings = 0;
+    for (int k = 0; k < locator.bandSize[band]; k++) {
+        const int i = locator.bandEdges[band][k];
+        if (p.y < locator.reachBottom[i] || p.y > locator.reachTop[i]) {
+            continue;
+        }
+        const int j = i + 1 < n ? i + 1 : 0;
+        const Segment edge = {poly.x[i], poly.y[i], poly.x[j], poly.y[j]};
+        double unused;
+        if (p.x >= locator.onLeft[i] && p.x <= locator.onRight[i] &&
+            pointOnSegment(p, edge, &unused)) {
+            return 0;
+        }
+        crossings += rayCountsEdge(ray, edge);
+    }
+    return crossings % 2 == 1 ? 1 : -1;
 }

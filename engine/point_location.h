@@ -1,23 +1,43 @@
 #pragma once
 
-// pointInPolygon with a short cut for points far from the polygon. The classification
-// tests every edge, and most of the engine's time goes there; a point beyond the polygon's
-// box, widened by the band in which the point-on-segment test still accepts a point, is
-// outside without a test, which is exactly what the full test answers for it.
+// pointInPolygon for many points against one polygon. The classification tests every edge,
+// and most of the engine's time went there. Each edge gets, once per polygon, the band of
+// heights and the stretch along x outside which neither its point-on-segment test nor its
+// ray crossing can answer, and edges are listed by height bands, so that a point visits only
+// the edges whose band holds its height. The answer is the one pointInPolygon gives: a
+// skipped test is one whose outcome is known, and the outcome never depends on edge order
+// (any edge holding the point answers 0, the others only count).
 
 #include <cstdint>
 
 #include "geometry/point.h"
 #include "geometry/workspace.h"
 
-// Right, upper and lower limits: a point past any of them is outside the polygon.
-struct OutsideLimits {
-    double right;
-    double top;
-    double bottom;
+constexpr int LOCATOR_BANDS = 32;
+
+struct PointLocator {
+    int16_t edgeCount;
+    double rayEndX;
+    // Exact box of each edge, as the ray's quick rejection takes it.
+    double minX[MAX_VERTICES];
+    double maxX[MAX_VERTICES];
+    double minY[MAX_VERTICES];
+    double maxY[MAX_VERTICES];
+    // Past these the edge's point-on-segment test cannot accept a point.
+    double onLeft[MAX_VERTICES];
+    double onRight[MAX_VERTICES];
+    // Below or above these the edge plays no part at all.
+    double reachBottom[MAX_VERTICES];
+    double reachTop[MAX_VERTICES];
+    // The edges whose reach meets each height band, in edge order.
+    double bandBase;
+    double bandScale;
+    int16_t bandSize[LOCATOR_BANDS];
+    uint8_t bandEdges[LOCATOR_BANDS][MAX_VERTICES];
 };
 
-OutsideLimits outsideLimits(const Polygon& poly);
+void prepareLocator(const Polygon& poly, PointLocator* locator);
 
-// 1 inside, 0 on the boundary, -1 outside, as pointInPolygon(poly, p).
-int16_t locatePoint(const Polygon& poly, const OutsideLimits& limits, Point p);
+// 1 inside, 0 on the boundary, -1 outside, as pointInPolygon(poly, p); locator must have been
+// prepared from poly as it stands.
+int16_t locatePoint(const Polygon& poly, const PointLocator& locator, Point p);

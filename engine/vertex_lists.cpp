@@ -8,13 +8,15 @@
 #include "geometry/segment_intersection.h"
 #include "geometry/tolerance.h"
 
+static PointLocator otherLocator;
+
 static void buildVertexList(VertexNode* list, int16_t* count, const Polygon& own,
                             const Polygon& other) {
-    const OutsideLimits limits = outsideLimits(other);
+    prepareLocator(other, &otherLocator);
     for (int16_t i = 0; i < own.count; i++) {
         list[i].x = own.x[i];
         list[i].y = own.y[i];
-        list[i].location = locatePoint(other, limits, {own.x[i], own.y[i]});
+        list[i].location = locatePoint(other, otherLocator, {own.x[i], own.y[i]});
         list[i].next = static_cast<int16_t>(i + 1);
     }
     list[own.count - 1].next = 0;

@@ -9,12 +9,30 @@
 // every decision was tuned on (its length enters the parallel test of the crossing). Keyboard
 // and file entry accept larger coordinates, and a ray that stopped short of an edge would miss
 // its crossing, so then the ray runs past the polygon's largest x by the same margin.
-static double rayEndX(const Polygon& poly) {
+double rayEndX(const Polygon& poly) {
     double maxX = 1.0;
     for (int i = 0; i < poly.count; i++) {
         maxX = std::max(maxX, poly.x[i]);
     }
     return maxX > 1.0 ? maxX + 0.1 : 1.1;
+}
+
+int rayCountsEdge(Segment ray, Segment edge) {
+    const double lowY = std::min(edge.y1, edge.y2);
+    if (clearlyGreater(ray.x1, std::max(edge.x1, edge.x2)) ||
+        clearlyGreater(ray.y1, std::max(edge.y1, edge.y2)) || clearlyGreater(lowY, ray.y1)) {
+        return 0;
+    }
+    Segment out;
+    if (segmentIntersection(&out, ray, edge) == 0) {
+        return 0;
+    }
+    // A ray through a vertex counts the edge that ends above it, not the one that ends
+    // there from below: pass-through vertices count once, minima never, maxima twice.
+    if (nearlyEqual(out.y1, lowY) || nearlyEqual(out.y2, lowY)) {
+        return 0;
+    }
+    return 1;
 }
 
 int pointInPolygon(const Polygon& poly, Point p) {
@@ -28,21 +46,7 @@ int pointInPolygon(const Polygon& poly, Point p) {
         if (pointOnSegment(p, edge, &unused)) {
             return 0;
         }
-        const double lowY = std::min(edge.y1, edge.y2);
-        if (clearlyGreater(p.x, std::max(edge.x1, edge.x2)) ||
-            clearlyGreater(p.y, std::max(edge.y1, edge.y2)) || clearlyGreater(lowY, p.y)) {
-            continue;
-        }
-        Segment out;
-        if (segmentIntersection(&out, ray, edge) == 0) {
-            continue;
-        }
-        // A ray through a vertex counts the edge that ends above it, not the one that ends
-        // there from below: pass-through vertices count once, minima never, maxima twice.
-        if (nearlyEqual(out.y1, lowY) || nearlyEqual(out.y2, lowY)) {
-            continue;
-        }
-        crossings++;
+        crossings += rayCountsEdge(ray, edge);
     }
     return crossings % 2 == 1 ? 1 : -1;
 }

@@ -1,0 +1,25 @@
+#pragma once
+
+// Seeded hostile inputs for the differential tests: polygons with near-vertical and
+// near-horizontal edges, tiny edges, grid-snapped vertices, coordinates far outside the unit
+// square; points within a tolerance or two of edges and vertices, and on vertex heights.
+
+#include <cstdint>
+
+#include "geometry/point.h"
+#include "geometry/workspace.h"
+
+// splitmix64: the same sequence on every platform, unlike the standard distributions.
+struct Random {
+    uint64_t state;
+    uint64_t next();
+    double uniform(double low, double high);
+    int below(int n);
+};
+
+// A polygon of 3 to maxVertices vertices of one of the hostile kinds; not always simple.
+Polygon adversarialPolygon(Random* random, int maxVertices);
+// A star-shaped, hence simple, polygon in the unit square, on a grid when gridStep > 0.
+Polygon starPolygon(Random* random, int maxVertices, double gridStep);
+// A point near a feature of poly, or anywhere around it.
+Point adversarialPoint(Random* random, const Polygon& poly);
