@@ -25,11 +25,7 @@ void prepare(const Polygon& a, const Polygon& b) {
 int16_t compute(int16_t operation) {
     polygonA = pairA;
     polygonB = pairB;
-    for (int i = 0; i < edgeCount; i++) {
-        edgeUsed[i] = 0;
-        edgeList[i].cancelled = 0;
-    }
-    edgeCount = 0;
+    clearEdgeState();
     currentOperation = operation;
     return computeOperation();
 }

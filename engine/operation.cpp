@@ -62,6 +62,14 @@ static int assembleComponents(int16_t orientationA, int16_t* k) {
     }
 }
 
+void clearEdgeState() {
+    for (uint16_t i = 0; i < edgeCount; i++) {
+        edgeUsed[i] = 0;
+        edgeList[i].cancelled = 0;
+    }
+    edgeCount = 0;
+}
+
 int16_t computeOperation() {
     const int16_t orientationA = static_cast<int16_t>(orientation(polygonA));
     const int16_t orientationB = static_cast<int16_t>(orientation(polygonB));

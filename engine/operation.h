@@ -10,3 +10,7 @@
 #include <cstdint>
 
 int16_t computeOperation();
+
+// Clears the flags of the edges the previous run used and empties the edge list. Edges are
+// appended later without touching their flags, so every caller does this before each run.
+void clearEdgeState();

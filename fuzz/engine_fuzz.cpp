@@ -187,15 +187,6 @@ void checkComponent(const Polygon& component) {
           "component stores its start again at its end");
 }
 
-// What the operation command does before every run.
-void clearEdgeState() {
-    for (int i = 0; i < edgeCount; ++i) {
-        edgeUsed[i] = 0;
-        edgeList[i].cancelled = 0;
-    }
-    edgeCount = 0;
-}
-
 void runAndCheck(int16_t operation) {
     const Polygon aBefore = polygonA;
     const Polygon bBefore = polygonB;

@@ -1,6 +1,6 @@
 #include "engine/operation.h"
+#include "engine/operation_input.h"
 #include "engine/report.h"
-#include "geometry/polygon_shape.h"
 #include "geometry/workspace.h"
 #include "ui/commands.h"
 #include "ui/engine_report.h"
@@ -13,21 +13,6 @@ namespace {
 constexpr int calculatingColour = 14;
 constexpr int noticeColour = 15;
 
-// The engine takes simple polygons of 3 to MAX_VERTICES vertices; a data file may give a
-// count of 0, 1 or 2, which the simplicity test alone would pass.
-int usable(const Polygon& poly) {
-    return poly.count >= 3 && poly.count <= MAX_VERTICES && isSimple(poly);
-}
-
-// Edges are appended later without touching their flags, so each run starts from clean ones.
-void clearEdgeState() {
-    for (int i = 0; i < edgeCount; i++) {
-        edgeUsed[i] = 0;
-        edgeList[i].cancelled = 0;
-    }
-    edgeCount = 0;
-}
-
 }  // namespace
 
 void operationCommand() {
@@ -37,7 +22,7 @@ void operationCommand() {
         moveHighlight(ITEM_SCREEN);
         return;
     }
-    if (!usable(polygonA) || !usable(polygonB)) {
+    if (polygonUsable(polygonA) != INPUT_USABLE || polygonUsable(polygonB) != INPUT_USABLE) {
         showMessageAndWait("Only simple polygons can be used. Press any key to continue.");
         moveHighlight(ITEM_SCREEN);
         return;

@@ -18,11 +18,7 @@ struct Components {
 // The engine's caller clears the edge state before every run.
 Components compute(int16_t operation) {
     currentOperation = operation;
-    for (int i = 0; i < edgeCount; ++i) {
-        edgeUsed[i] = 0;
-        edgeList[i].cancelled = 0;
-    }
-    edgeCount = 0;
+    clearEdgeState();
     resultCount = computeOperation();
     Components found = {0, 0};
     for (int i = 0; i < resultCount; ++i) {

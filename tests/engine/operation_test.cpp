@@ -180,11 +180,7 @@ void loadPair(const std::vector<Point>& a, const std::vector<Point>& b) {
 
 // A fresh run as the operation command prepares it.
 int16_t runOperation(int16_t operation) {
-    for (int i = 0; i < edgeCount; i++) {
-        edgeUsed[i] = 0;
-        edgeList[i].cancelled = 0;
-    }
-    edgeCount = 0;
+    clearEdgeState();
     currentOperation = operation;
     return computeOperation();
 }

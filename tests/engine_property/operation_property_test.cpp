@@ -249,11 +249,7 @@ void runOperations(GEOSContextHandle_t geos, const Polygon& a, const Polygon& b,
     for (int16_t op = 0; op < 4; op++) {
         polygonA = a;
         polygonB = b;
-        for (int i = 0; i < edgeCount; i++) {
-            edgeUsed[i] = 0;
-            edgeList[i].cancelled = 0;
-        }
-        edgeCount = 0;
+        clearEdgeState();
         currentOperation = op;
         reportsSeen = 0;
         int16_t returned = computeOperation();
