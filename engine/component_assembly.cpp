@@ -1,7 +1,10 @@
 #include "engine/component_assembly.h"
 
+#include <algorithm>
+
 #include "engine/failure_messages.h"
 #include "engine/report.h"
+#include "engine/start_index.h"
 #include "geometry/tolerance.h"
 #include "geometry/workspace.h"
 
@@ -29,6 +32,32 @@ void removeCollinearVertices(int16_t* count, double* x, double* y) {
     *count = static_cast<int16_t>(n);
 }
 
+// The free edges after the start edge, by start point; built for each loop, since the flags
+// and the list may have changed between calls.
+static StartIndex freeStarts;
+
+// The edge that continues the loop from (ex, ey): of the free edges starting there, the
+// lowest-numbered one that closes the loop, else the highest-numbered one; -1 when none.
+// *closes tells which. Any order of visiting gives the choice of the scan in edge order.
+static int nextEdge(double ex, double ey, double sx, double sy, int* closes) {
+    const StartRange range = startsNear(freeStarts, ex);
+    int closer = MAX_EDGES;
+    int latest = -1;
+    for (int k = range.first; k < range.last; k++) {
+        const int i = freeStarts.edge[k];
+        if (!edgeIsFree(static_cast<uint16_t>(i)) ||
+            !samePoint(edgeList[i].x1, edgeList[i].y1, ex, ey)) {
+            continue;
+        }
+        latest = std::max(latest, i);
+        if (samePoint(edgeList[i].x2, edgeList[i].y2, sx, sy)) {
+            closer = std::min(closer, i);
+        }
+    }
+    *closes = closer < MAX_EDGES;
+    return *closes ? closer : latest;
+}
+
 int assembleComponent(int16_t k) {
     uint16_t first = 0;
     while (first < edgeCount && !edgeIsFree(first)) {
@@ -38,6 +67,13 @@ int assembleComponent(int16_t k) {
         return 0;
     }
     edgeUsed[first] = 1;
+    // Every edge below the first free one is used or cancelled already.
+    clearStartIndex(&freeStarts);
+    for (uint16_t i = first + 1; i < edgeCount; i++) {
+        if (edgeIsFree(i)) {
+            addToStartIndex(&freeStarts, static_cast<int16_t>(i));
+        }
+    }
     Polygon& loop = resultPolygons[k];
     const double sx = edgeList[first].x1;
     const double sy = edgeList[first].y1;
@@ -49,27 +85,20 @@ int assembleComponent(int16_t k) {
     loop.y[1] = ey;
     int16_t n = 2;
     for (;;) {
-        // Every edge below the first free one is used or cancelled already. Where several
-        // edges leave the end point, the one closing the loop wins at once, otherwise the
-        // one stored last.
-        int candidate = -1;
-        for (uint16_t i = first + 1; i < edgeCount; i++) {
-            if (!edgeIsFree(i) || !samePoint(edgeList[i].x1, edgeList[i].y1, ex, ey)) {
-                continue;
-            }
-            candidate = i;
-            if (samePoint(edgeList[i].x2, edgeList[i].y2, sx, sy)) {
-                edgeUsed[i] = 1;
-                loop.count = n;
-                removeCollinearVertices(&loop.count, loop.x, loop.y);
-                return 1;
-            }
-        }
+        // Where several edges leave the end point, the one closing the loop wins at once,
+        // otherwise the one stored last.
+        int closes = 0;
+        const int candidate = nextEdge(ex, ey, sx, sy, &closes);
         if (candidate < 0) {
             reportFailure(COMPUTATION_FAILED_MESSAGE, ReportPlace::MessageLine);
             return -1;
         }
         edgeUsed[candidate] = 1;
+        if (closes) {
+            loop.count = n;
+            removeCollinearVertices(&loop.count, loop.x, loop.y);
+            return 1;
+        }
         ex = edgeList[candidate].x2;
         ey = edgeList[candidate].y2;
         if (n == MAX_VERTICES) {

@@ -3,24 +3,54 @@
 #include "engine/failure_messages.h"
 #include "engine/point_location.h"
 #include "engine/report.h"
+#include "engine/start_index.h"
 #include "geometry/tolerance.h"
 
+// The stored edges by start point. edgeList is written by addEdge alone, so the index follows
+// it; a list emptied for the next run, or filled otherwise, is indexed afresh.
+static StartIndex storedStarts;
+
+static void followEdgeList() {
+    if (edgeCount == 0 || storedStarts.count != edgeCount) {
+        clearStartIndex(&storedStarts);
+        for (int16_t i = 0; i < static_cast<int16_t>(edgeCount); i++) {
+            addToStartIndex(&storedStarts, i);
+        }
+    }
+}
+
+// The lowest-numbered stored edge that starts at `from` and ends at `to`, below `limit`.
+static int firstEdgeBetween(Point from, Point to, int limit) {
+    const StartRange range = startsNear(storedStarts, from.x);
+    for (int k = range.first; k < range.last; k++) {
+        const int i = storedStarts.edge[k];
+        const Edge& e = edgeList[i];
+        if (i < limit && samePoint(from.x, from.y, e.x1, e.y1) &&
+            samePoint(to.x, to.y, e.x2, e.y2)) {
+            limit = i;
+        }
+    }
+    return limit;
+}
+
 int addEdge(Point p, Point q) {
-    for (uint16_t i = 0; i < edgeCount; i++) {
-        Edge& e = edgeList[i];
-        if (samePoint(p.x, p.y, e.x1, e.y1) && samePoint(q.x, q.y, e.x2, e.y2)) {
-            return 0;
-        }
-        if (samePoint(q.x, q.y, e.x1, e.y1) && samePoint(p.x, p.y, e.x2, e.y2)) {
-            e.cancelled = 1;
-            return 0;
-        }
+    followEdgeList();
+    // The first stored edge that matches either way decides, the same direction tested first.
+    const int same = firstEdgeBetween(p, q, edgeCount);
+    const int opposite = firstEdgeBetween(q, p, same);
+    if (same < edgeCount && same <= opposite) {
+        return 0;
+    }
+    if (opposite < edgeCount) {
+        edgeList[opposite].cancelled = 1;
+        return 0;
     }
     if (edgeCount >= MAX_EDGES) {
         reportFailure(COMPUTATION_FAILED_MESSAGE, ReportPlace::MessageLine);
         return -1;
     }
     edgeList[edgeCount] = {p.x, p.y, q.x, q.y, 0};
+    addToStartIndex(&storedStarts, static_cast<int16_t>(edgeCount));
     edgeCount++;
     return 1;
 }

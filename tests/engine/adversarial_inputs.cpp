@@ -19,15 +19,14 @@ int Random::below(int n) {
     return static_cast<int>(next() % static_cast<uint64_t>(n));
 }
 
-namespace {
-
-// Offsets on both sides of every threshold the tolerance sets.
 double nearOffset(Random* random) {
     static const double offsets[] = {0,       3e-8,   5e-8, 9.9e-8, 1e-7,
                                      1.01e-7, 1.5e-7, 2e-7, 1e-6,   1e-5};
     double d = offsets[random->below(10)];
     return random->below(2) == 0 ? d : -d;
 }
+
+namespace {
 
 double snap(double v, double step) {
     return std::round(v / step) * step;

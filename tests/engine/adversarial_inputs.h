@@ -17,6 +17,8 @@ struct Random {
     int below(int n);
 };
 
+// 0 or a small signed offset on either side of a threshold the tolerance sets.
+double nearOffset(Random* random);
 // A polygon of 3 to maxVertices vertices of one of the hostile kinds; not always simple.
 Polygon adversarialPolygon(Random* random, int maxVertices);
 // A star-shaped, hence simple, polygon in the unit square, on a grid when gridStep > 0.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/component_assembly.h"
 #include "geometry/segment_intersection.h"
 #include "geometry/tolerance.h"
 
@@ -35,4 +36,97 @@ int referencePointInPolygon(const Polygon& poly, Point p) {
         crossings++;
     }
     return crossings % 2 == 1 ? 1 : -1;
+}
+
+int referenceAddEdge(ReferenceEdges* edges, Point p, Point q) {
+    for (int i = 0; i < edges->count; i++) {
+        Edge& e = edges->edge[i];
+        if (samePoint(p.x, p.y, e.x1, e.y1) && samePoint(q.x, q.y, e.x2, e.y2)) {
+            return 0;
+        }
+        if (samePoint(q.x, q.y, e.x1, e.y1) && samePoint(p.x, p.y, e.x2, e.y2)) {
+            e.cancelled = 1;
+            return 0;
+        }
+    }
+    if (edges->count >= MAX_EDGES) {
+        return -1;
+    }
+    edges->edge[edges->count] = {p.x, p.y, q.x, q.y, 0};
+    edges->used[edges->count] = 0;
+    edges->count++;
+    return 1;
+}
+
+int referenceSelectEdges(ReferenceEdges* edges, const VertexNode* list, int16_t count, int16_t keep,
+                         const Polygon& other) {
+    int s = 0;
+    int d = list[s].next;
+    for (int step = 0; step < count; step++) {
+        const int ls = list[s].location;
+        const int ld = list[d].location;
+        int offered = ls == keep || ld == keep;
+        if (!offered && ls == 0 && ld == 0) {
+            const Point m = {(list[s].x + list[d].x) / 2, (list[s].y + list[d].y) / 2};
+            const int c = referencePointInPolygon(other, m);
+            offered = c == keep || c == 0;
+        }
+        if (offered &&
+            referenceAddEdge(edges, {list[s].x, list[s].y}, {list[d].x, list[d].y}) < 0) {
+            return -1;
+        }
+        s = d;
+        d = list[s].next;
+    }
+    return 1;
+}
+
+int referenceAssembleComponent(ReferenceEdges* edges, Polygon* loop, const char** message) {
+    auto isFree = [edges](int i) { return edges->used[i] == 0 && edges->edge[i].cancelled == 0; };
+    int first = 0;
+    while (first < edges->count && !isFree(first)) {
+        first++;
+    }
+    if (first == edges->count) {
+        return 0;
+    }
+    edges->used[first] = 1;
+    const Edge& start = edges->edge[first];
+    double ex = start.x2;
+    double ey = start.y2;
+    loop->x[0] = start.x1;
+    loop->y[0] = start.y1;
+    loop->x[1] = ex;
+    loop->y[1] = ey;
+    int16_t n = 2;
+    for (;;) {
+        int candidate = -1;
+        for (int i = first + 1; i < edges->count; i++) {
+            const Edge& e = edges->edge[i];
+            if (!isFree(i) || !samePoint(e.x1, e.y1, ex, ey)) {
+                continue;
+            }
+            candidate = i;
+            if (samePoint(e.x2, e.y2, start.x1, start.y1)) {
+                edges->used[i] = 1;
+                loop->count = n;
+                removeCollinearVertices(&loop->count, loop->x, loop->y);
+                return 1;
+            }
+        }
+        if (candidate < 0) {
+            *message = "Computation failed - press any key to continue";
+            return -1;
+        }
+        edges->used[candidate] = 1;
+        ex = edges->edge[candidate].x2;
+        ey = edges->edge[candidate].y2;
+        if (n == MAX_VERTICES) {
+            *message = "Too many sides in one component. Press any key to continue";
+            return -1;
+        }
+        loop->x[n] = ex;
+        loop->y[n] = ey;
+        n++;
+    }
 }

@@ -9,3 +9,19 @@
 
 // Every edge in order: its boundary test, its quick rejection, its ray crossing.
 int referencePointInPolygon(const Polygon& poly, Point p);
+
+// An edge list of the tests' own, filled and chained as the engine fills and chains edgeList.
+struct ReferenceEdges {
+    int count;
+    Edge edge[MAX_EDGES];
+    int16_t used[MAX_EDGES];
+};
+
+// Against every stored edge in order: 1 stored, 0 dropped or cancelled, -1 the list is full.
+int referenceAddEdge(ReferenceEdges* edges, Point p, Point q);
+// The ring walk of edge selection, classifying midpoints with referencePointInPolygon.
+int referenceSelectEdges(ReferenceEdges* edges, const VertexNode* list, int16_t count, int16_t keep,
+                         const Polygon& other);
+// One loop into *loop, scanning the edges in order at every step: 1 written, 0 no free
+// edge, -1 failed with *message set.
+int referenceAssembleComponent(ReferenceEdges* edges, Polygon* loop, const char** message);

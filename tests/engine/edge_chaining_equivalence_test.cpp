@@ -1,0 +1,131 @@
+// The stored-edge steps against their plain scans: the same answers, the same edge list and
+// flags, the same loops vertex for vertex, on edges whose ends sit within a tolerance or two
+// of each other, where samePoint links points that are not linked to each other.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "adversarial_inputs.h"
+#include "engine/component_assembly.h"
+#include "engine/edge_selection.h"
+#include "engine_test_support.h"
+#include "reference_steps.h"
+
+namespace {
+
+// Mostly none; else within the tolerance of the node, but two of them may be past it apart.
+double jitter(Random* random) {
+    static const double offsets[] = {4e-8, -4e-8, 6e-8, -6e-8};
+    return random->below(3) == 0 ? offsets[random->below(4)] : 0.0;
+}
+
+Point jittered(Random* random, int node) {
+    const double step = 0.125;
+    return {0.25 + step * (node % 5) + jitter(random), 0.25 + step * (node / 5) + jitter(random)};
+}
+
+// Closed walks over a 5 x 5 lattice, often through the same nodes (figure eights, shared
+// and doubled sides), mixed with stray edges and offers repeated in either direction.
+std::vector<std::pair<Point, Point>> hostileOffers(Random* random) {
+    std::vector<std::pair<Point, Point>> offers;
+    const int walks = 1 + random->below(6);
+    for (int w = 0; w < walks; w++) {
+        const int length = 2 + random->below(w == 0 && random->below(4) == 0 ? 110 : 12);
+        std::vector<int> nodes;
+        for (int k = 0; k < length; k++) {
+            nodes.push_back(random->below(25));
+        }
+        for (int k = 0; k < length; k++) {
+            offers.push_back(
+                {jittered(random, nodes[k]), jittered(random, nodes[(k + 1) % length])});
+        }
+    }
+    // Half the lists only hold whole walks, which assembly can use up.
+    const bool stray = random->below(2) == 0;
+    const int extras = stray ? random->below(8) : 0;
+    for (int k = 0; k < extras; k++) {
+        offers.push_back(
+            {jittered(random, random->below(25)), jittered(random, random->below(25))});
+    }
+    for (int k = static_cast<int>(offers.size()) - 1; k > 0; k--) {
+        if (random->below(3) == 0) {
+            std::swap(offers[k], offers[random->below(k + 1)]);
+        }
+        if (stray && random->below(6) == 0) {
+            offers.push_back({offers[k].second, offers[k].first});
+        }
+    }
+    return offers;
+}
+
+void expectSameEdges(const ReferenceEdges& expected) {
+    ASSERT_EQ(edgeCount, expected.count);
+    for (int i = 0; i < expected.count; i++) {
+        const Edge& e = expected.edge[i];
+        ASSERT_EQ(edgeList[i].x1, e.x1) << i;
+        ASSERT_EQ(edgeList[i].y1, e.y1) << i;
+        ASSERT_EQ(edgeList[i].x2, e.x2) << i;
+        ASSERT_EQ(edgeList[i].y2, e.y2) << i;
+        ASSERT_EQ(edgeList[i].cancelled, e.cancelled) << i;
+        ASSERT_EQ(edgeUsed[i], expected.used[i]) << i;
+    }
+}
+
+TEST(EdgeChaining, StoresAndChainsAsThePlainScans) {
+    installRecorder();
+    Random random = {7};
+    static ReferenceEdges expected;
+    int outcomes[3] = {0, 0, 0};  // loops written, lists used up, failures
+    for (int run = 0; run < 3000; run++) {
+        for (int i = 0; i < edgeCount; i++) {
+            edgeUsed[i] = 0;
+            edgeList[i].cancelled = 0;
+        }
+        edgeCount = 0;
+        expected.count = 0;
+        for (const auto& [p, q] : hostileOffers(&random)) {
+            ASSERT_EQ(addEdge(p, q), referenceAddEdge(&expected, p, q)) << "run " << run;
+        }
+        ASSERT_NO_FATAL_FAILURE(expectSameEdges(expected)) << "run " << run;
+        // Some edges taken already, as by loops before.
+        const bool takeSome = random.below(4) == 0;
+        for (int i = 0; takeSome && i < expected.count; i++) {
+            if (random.below(10) == 0) {
+                edgeUsed[i] = expected.used[i] = 1;
+            }
+        }
+        recordedReports.clear();
+        for (int16_t k = 0; k < MAX_RESULTS; k++) {
+            static Polygon loop;
+            const char* message = "";
+            const int result = referenceAssembleComponent(&expected, &loop, &message);
+            ASSERT_EQ(assembleComponent(k), result) << "run " << run << " loop " << k;
+            ASSERT_NO_FATAL_FAILURE(expectSameEdges(expected)) << "run " << run;
+            if (result == 1) {
+                outcomes[0]++;
+                ASSERT_EQ(resultPolygons[k].count, loop.count);
+                for (int v = 0; v < loop.count; v++) {
+                    ASSERT_EQ(resultPolygons[k].x[v], loop.x[v]) << "run " << run;
+                    ASSERT_EQ(resultPolygons[k].y[v], loop.y[v]) << "run " << run;
+                }
+                continue;
+            }
+            if (result == -1) {
+                outcomes[2]++;
+                ASSERT_EQ(recordedReports.size(), 1u);
+                EXPECT_EQ(recordedReports[0].text, message);
+            } else {
+                outcomes[1]++;
+            }
+            break;
+        }
+    }
+    // All three ends of assembly are reached many times over.
+    for (int count : outcomes) {
+        EXPECT_GT(count, 200) << outcomes[0] << " " << outcomes[1] << " " << outcomes[2];
+    }
+}
+
+}  // namespace
