@@ -1,0 +1,176 @@
+// Whole operations against the plain steps: after each run, every vertex's location, every
+// stored edge with its flags, every result vertex and the result count are what the
+// edge-by-edge classification, the plain edge scans and the plain chaining give for the
+// same vertex lists. Pairs include shared and nearly shared vertices and sides, grid-snapped
+// pairs and pairs far outside the unit square.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "adversarial_inputs.h"
+#include "engine/operation.h"
+#include "engine/operation_input.h"
+#include "engine_test_support.h"
+#include "geometry/polygon_shape.h"
+#include "reference_steps.h"
+
+namespace {
+
+// Moves each vertex by a fraction of the tolerance or just past it, now and then.
+Polygon nearCopy(Random* random, Polygon poly) {
+    for (int i = 0; i < poly.count; i++) {
+        if (random->below(2) == 0) {
+            poly.x[i] += nearOffset(random);
+            poly.y[i] += nearOffset(random);
+        }
+    }
+    return poly;
+}
+
+void stretch(Polygon* poly, double scale, double shift) {
+    for (int i = 0; i < poly->count; i++) {
+        poly->x[i] = poly->x[i] * scale + shift;
+        poly->y[i] = poly->y[i] * scale + shift;
+    }
+}
+
+void hostilePair(Random* random, Polygon* a, Polygon* b) {
+    const int kind = random->below(5);
+    const double grid = kind == 1 ? 0.05 : 0.0;
+    *a = starPolygon(random, 30, grid);
+    if (kind == 2) {
+        *b = nearCopy(random, *a);
+        if (random->below(2) == 0) {
+            reversePolygon(b);
+        }
+    } else if (kind == 3) {
+        // A shifted copy with some vertices kept: sides and vertices in common.
+        *b = *a;
+        const double dx = 0.05 * random->below(3);
+        const double dy = 0.05 * random->below(3);
+        for (int i = 0; i < b->count; i++) {
+            if (random->below(3) != 0) {
+                b->x[i] += dx;
+                b->y[i] += dy;
+            }
+        }
+    } else {
+        *b = starPolygon(random, 30, grid);
+    }
+    if (random->below(4) == 0) {
+        stretch(a, 16, -8);
+        stretch(b, 16, -8);
+    }
+}
+
+std::string describePair(const Polygon& a, const Polygon& b) {
+    return "A " + describe(polygonPoints(a)) + " B " + describe(polygonPoints(b));
+}
+
+void expectLocations(const VertexNode* list, int count, const Polygon& other) {
+    for (int i = 0; i < count; i++) {
+        ASSERT_EQ(list[i].location, referencePointInPolygon(other, {list[i].x, list[i].y}))
+            << "node " << i;
+    }
+}
+
+void expectSameEdges(const ReferenceEdges& expected, bool withUse) {
+    ASSERT_EQ(edgeCount, expected.count);
+    for (int i = 0; i < expected.count; i++) {
+        const Edge& e = expected.edge[i];
+        ASSERT_EQ(edgeList[i].x1, e.x1) << i;
+        ASSERT_EQ(edgeList[i].y1, e.y1) << i;
+        ASSERT_EQ(edgeList[i].x2, e.x2) << i;
+        ASSERT_EQ(edgeList[i].y2, e.y2) << i;
+        ASSERT_EQ(edgeList[i].cancelled, e.cancelled) << i;
+        if (withUse) {
+            ASSERT_EQ(edgeUsed[i], expected.used[i]) << i;
+        }
+    }
+}
+
+struct Outcome {
+    int returned;
+    int written;  // components in the result slots
+};
+
+// What the run left, replayed with the plain steps from its own vertex lists: what the
+// operation should have returned and written.
+Outcome replayWithPlainSteps(int16_t operation) {
+    expectLocations(vertexListA, polygonA.count, polygonB);
+    expectLocations(vertexListB, polygonB.count, polygonA);
+    static ReferenceEdges expected;
+    expected.count = 0;
+    if (referenceSelectEdges(&expected, vertexListA, vertexCountA, keepRule[operation][0],
+                             polygonB) < 0 ||
+        referenceSelectEdges(&expected, vertexListB, vertexCountB, keepRule[operation][1],
+                             polygonA) < 0) {
+        return {-1, 0};
+    }
+    expectSameEdges(expected, false);
+    int k = 0;
+    for (;;) {
+        static Polygon loop;
+        const char* message = "";
+        const int result = referenceAssembleComponent(&expected, &loop, &message);
+        if (result <= 0) {
+            expectSameEdges(expected, true);
+            return {result == 0 ? k : -1, k};
+        }
+        EXPECT_EQ(resultPolygons[k].count, loop.count) << "component " << k;
+        for (int v = 0; v < loop.count && v < resultPolygons[k].count; v++) {
+            EXPECT_EQ(resultPolygons[k].x[v], loop.x[v]) << "component " << k << " vertex " << v;
+            EXPECT_EQ(resultPolygons[k].y[v], loop.y[v]) << "component " << k << " vertex " << v;
+        }
+        k++;
+        if (k == MAX_RESULTS) {
+            expectSameEdges(expected, true);
+            for (int i = 0; i < expected.count; i++) {
+                if (expected.used[i] == 0 && expected.edge[i].cancelled == 0) {
+                    return {-1, k};
+                }
+            }
+            return {k, k};
+        }
+    }
+}
+
+TEST(OperationEquivalence, EveryStepAsThePlainSteps) {
+    Random random = {4242};
+    int results[3] = {0, 0, 0};  // empty, some components, failed
+    for (int pair = 0; pair < 1500; pair++) {
+        Polygon a;
+        Polygon b;
+        hostilePair(&random, &a, &b);
+        if (polygonUsable(a) != INPUT_USABLE || polygonUsable(b) != INPUT_USABLE) {
+            continue;
+        }
+        for (int16_t operation = 0; operation < 4; operation++) {
+            installRecorder();
+            polygonA = a;
+            polygonB = b;
+            clearEdgeState();
+            currentOperation = operation;
+            const int16_t returned = computeOperation();
+            const bool meetingPointLost = returned < 0 && !recordedReports.empty() &&
+                                          recordedReports[0].place == ReportPlace::TextConsole;
+            if (meetingPointLost) {
+                results[2]++;
+                continue;  // the run stopped while inserting, before the steps compared here
+            }
+            const Outcome expected = replayWithPlainSteps(operation);
+            ASSERT_FALSE(::testing::Test::HasFailure())
+                << "operation " << operation << " on " << describePair(a, b);
+            ASSERT_EQ(returned, expected.returned)
+                << "operation " << operation << " on " << describePair(a, b);
+            ASSERT_EQ(resultCount, expected.written);
+            results[returned < 0 ? 2 : returned == 0 ? 0 : 1]++;
+        }
+    }
+    EXPECT_GT(results[0], 150) << results[0] << " " << results[1] << " " << results[2];
+    EXPECT_GT(results[1], 2000) << results[0] << " " << results[1] << " " << results[2];
+    EXPECT_GT(results[2], 0) << results[0] << " " << results[1] << " " << results[2];
+}
+
+}  // namespace
