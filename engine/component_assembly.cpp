@@ -40,18 +40,22 @@ static StartIndex freeStarts;
 // lowest-numbered one that closes the loop, else the highest-numbered one; -1 when none.
 // *closes tells which. Any order of visiting gives the choice of the scan in edge order.
 static int nextEdge(double ex, double ey, double sx, double sy, int* closes) {
-    const StartRange range = startsNear(freeStarts, ex);
+    int buckets[START_BUCKETS];
+    const int bucketCount = bucketsNear(ex, buckets);
     int closer = MAX_EDGES;
     int latest = -1;
-    for (int k = range.first; k < range.last; k++) {
-        const int i = freeStarts.edge[k];
-        if (!edgeIsFree(static_cast<uint16_t>(i)) ||
-            !samePoint(edgeList[i].x1, edgeList[i].y1, ex, ey)) {
-            continue;
-        }
-        latest = std::max(latest, i);
-        if (samePoint(edgeList[i].x2, edgeList[i].y2, sx, sy)) {
-            closer = std::min(closer, i);
+    for (int b = 0; b < bucketCount; b++) {
+        const int16_t* entries = freeStarts.bucketEdges[buckets[b]];
+        for (int k = 0; k < freeStarts.bucketSize[buckets[b]]; k++) {
+            const int i = entries[k];
+            if (!edgeIsFree(static_cast<uint16_t>(i)) ||
+                !samePoint(edgeList[i].x1, edgeList[i].y1, ex, ey)) {
+                continue;
+            }
+            latest = std::max(latest, i);
+            if (samePoint(edgeList[i].x2, edgeList[i].y2, sx, sy)) {
+                closer = std::min(closer, i);
+            }
         }
     }
     *closes = closer < MAX_EDGES;

@@ -21,13 +21,17 @@ static void followEdgeList() {
 
 // The lowest-numbered stored edge that starts at `from` and ends at `to`, below `limit`.
 static int firstEdgeBetween(Point from, Point to, int limit) {
-    const StartRange range = startsNear(storedStarts, from.x);
-    for (int k = range.first; k < range.last; k++) {
-        const int i = storedStarts.edge[k];
-        const Edge& e = edgeList[i];
-        if (i < limit && samePoint(from.x, from.y, e.x1, e.y1) &&
-            samePoint(to.x, to.y, e.x2, e.y2)) {
-            limit = i;
+    int buckets[START_BUCKETS];
+    const int bucketCount = bucketsNear(from.x, buckets);
+    for (int b = 0; b < bucketCount; b++) {
+        const int16_t* entries = storedStarts.bucketEdges[buckets[b]];
+        for (int k = 0; k < storedStarts.bucketSize[buckets[b]]; k++) {
+            const int i = entries[k];
+            const Edge& e = edgeList[i];
+            if (i < limit && samePoint(from.x, from.y, e.x1, e.y1) &&
+                samePoint(to.x, to.y, e.x2, e.y2)) {
+                limit = i;
+            }
         }
     }
     return limit;
