@@ -25,19 +25,6 @@ static double marginAcrossY(double dx, double dy) {
     return margin;
 }
 
-// Monotone in y, so an edge listed in the bands of both ends of its reach is listed in the
-// band of every height within it.
-static int bandOf(const PointLocator& locator, double y) {
-    double v = (y - locator.bandBase) * locator.bandScale;
-    if (!(v > 0)) {
-        return 0;
-    }
-    if (v >= LOCATOR_BANDS - 1) {
-        return LOCATOR_BANDS - 1;
-    }
-    return static_cast<int>(v);
-}
-
 void prepareLocator(const Polygon& poly, PointLocator* locator) {
     const int n = poly.count;
     locator->edgeCount = static_cast<int16_t>(n);
@@ -61,13 +48,11 @@ void prepareLocator(const Polygon& poly, PointLocator* locator) {
         bottom = i == 0 ? locator->reachBottom[i] : std::min(bottom, locator->reachBottom[i]);
         top = i == 0 ? locator->reachTop[i] : std::max(top, locator->reachTop[i]);
     }
-    locator->bandBase = bottom;
-    const double scale = LOCATOR_BANDS / (top - bottom);
-    locator->bandScale = std::isfinite(scale) ? scale : 0.0;
+    locator->bands = heightBands(bottom, top, LOCATOR_BANDS);
     std::fill(locator->bandSize, locator->bandSize + LOCATOR_BANDS, 0);
     for (int i = 0; i < n; i++) {
-        const int last = bandOf(*locator, locator->reachTop[i]);
-        for (int b = bandOf(*locator, locator->reachBottom[i]); b <= last; b++) {
+        const int last = bandOf(locator->bands, locator->reachTop[i]);
+        for (int b = bandOf(locator->bands, locator->reachBottom[i]); b <= last; b++) {
             locator->bandEdges[b][locator->bandSize[b]++] = static_cast<uint8_t>(i);
         }
     }
@@ -79,7 +64,7 @@ int16_t locatePoint(const Polygon& poly, const PointLocator& locator, Point p) {
     }
     const Segment ray = {p.x, p.y, locator.rayEndX, p.y};
     const int n = locator.edgeCount;
-    const int band = bandOf(locator, p.y);
+    const int band = bandOf(locator.bands, p.y);
     int crossings = 0;
     for (int k = 0; k < locator.bandSize[band]; k++) {
         const int i = locator.bandEdges[band][k];

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 
+#include "engine/height_bands.h"
 #include "geometry/point.h"
 #include "geometry/workspace.h"
 
@@ -30,8 +31,7 @@ struct PointLocator {
     double reachBottom[MAX_VERTICES];
     double reachTop[MAX_VERTICES];
     // The edges whose reach meets each height band, in edge order.
-    double bandBase;
-    double bandScale;
+    HeightBands bands;
     int16_t bandSize[LOCATOR_BANDS];
     uint8_t bandEdges[LOCATOR_BANDS][MAX_VERTICES];
 };

@@ -1,8 +1,10 @@
 #include "engine/vertex_lists.h"
 
 #include <algorithm>
+#include <bit>
 
 #include "engine/failure_messages.h"
+#include "engine/height_bands.h"
 #include "engine/point_location.h"
 #include "engine/report.h"
 #include "geometry/segment_intersection.h"
@@ -172,39 +174,79 @@ static int boxesApart(const BoxedEdge& a, const BoxedEdge& b) {
            clearlyGreater(b.minY, a.maxY) || clearlyGreater(a.minY, b.maxY);
 }
 
+// B's edges by height bands: bit j of a band's mask is set when edge j's box, widened by
+// twice the tolerance, reaches into the band. Boxes that the rejection lets through overlap
+// in height once so widened, so an edge of A meets in its own bands every edge of B that
+// can pass; the bits come out in edge order, as the plain double loop takes the pairs.
+constexpr int PAIR_BANDS = 32;
+constexpr int MASK_WORDS = (MAX_VERTICES + 63) / 64;
+static uint64_t bandMasksB[PAIR_BANDS][MASK_WORDS];
+
+static HeightBands fileEdgesOfB(int16_t countB) {
+    double bottom = 0;
+    double top = 0;
+    for (int16_t j = 0; j < countB; j++) {
+        bottom = j == 0 ? boxedEdgesB[j].minY : std::min(bottom, boxedEdgesB[j].minY);
+        top = j == 0 ? boxedEdgesB[j].maxY : std::max(top, boxedEdgesB[j].maxY);
+    }
+    const HeightBands bands = heightBands(bottom - 2 * EPSILON, top + 2 * EPSILON, PAIR_BANDS);
+    std::fill(&bandMasksB[0][0], &bandMasksB[0][0] + PAIR_BANDS * MASK_WORDS, 0);
+    for (int16_t j = 0; j < countB; j++) {
+        const int last = bandOf(bands, boxedEdgesB[j].maxY + 2 * EPSILON);
+        for (int b = bandOf(bands, boxedEdgesB[j].minY - 2 * EPSILON); b <= last; b++) {
+            bandMasksB[b][j / 64] |= uint64_t{1} << (j % 64);
+        }
+    }
+    return bands;
+}
+
+// Inserts what edge i of A and edge j of B have in common: 1 done, -1 failed.
+static int insertPair(const Segment& a, int16_t i, const Segment& b, int16_t j) {
+    const int16_t countA = polygonA.count;
+    const int16_t countB = polygonB.count;
+    Segment meeting;
+    int kind = segmentIntersection(&meeting, a, b);
+    int status = 1;
+    if (kind == 1) {
+        Point p = segmentStart(meeting);
+        status = insertMeetingPoint(vertexListA, &vertexCountA, countA, p, a, i);
+        if (status > 0) {
+            status = insertMeetingPoint(vertexListB, &vertexCountB, countB, p, b, j);
+        }
+    } else if (kind == 2) {
+        Point p1 = segmentStart(meeting);
+        Point p2 = segmentEnd(meeting);
+        status = insertSharedStretch(vertexListA, &vertexCountA, countA, p1, p2, a, i);
+        if (status > 0) {
+            status = insertSharedStretch(vertexListB, &vertexCountB, countB, p1, p2, b, j);
+        }
+    }
+    return status;
+}
+
 int insertIntersections() {
     const int16_t countA = polygonA.count;
     const int16_t countB = polygonB.count;
     for (int16_t j = 0; j < countB; j++) {
         boxedEdgesB[j] = boxedEdge(vertexListB, j, countB);
     }
+    const HeightBands bands = fileEdgesOfB(countB);
     for (int16_t i = 0; i < countA; i++) {
         const BoxedEdge boxedA = boxedEdge(vertexListA, i, countA);
-        const Segment a = boxedA.segment;
-        for (int16_t j = 0; j < countB; j++) {
-            if (boxesApart(boxedA, boxedEdgesB[j])) {
-                continue;
+        uint64_t reach[MASK_WORDS] = {};
+        const int last = bandOf(bands, boxedA.maxY);
+        for (int b = bandOf(bands, boxedA.minY); b <= last; b++) {
+            for (int w = 0; w < MASK_WORDS; w++) {
+                reach[w] |= bandMasksB[b][w];
             }
-            const Segment b = boxedEdgesB[j].segment;
-            Segment meeting;
-            int kind = segmentIntersection(&meeting, a, b);
-            int status = 1;
-            if (kind == 1) {
-                Point p = segmentStart(meeting);
-                status = insertMeetingPoint(vertexListA, &vertexCountA, countA, p, a, i);
-                if (status > 0) {
-                    status = insertMeetingPoint(vertexListB, &vertexCountB, countB, p, b, j);
+        }
+        for (int w = 0; w < MASK_WORDS; w++) {
+            for (uint64_t bits = reach[w]; bits != 0; bits &= bits - 1) {
+                const int16_t j = static_cast<int16_t>(w * 64 + std::countr_zero(bits));
+                if (!boxesApart(boxedA, boxedEdgesB[j]) &&
+                    insertPair(boxedA.segment, i, boxedEdgesB[j].segment, j) < 0) {
+                    return -1;
                 }
-            } else if (kind == 2) {
-                Point p1 = segmentStart(meeting);
-                Point p2 = segmentEnd(meeting);
-                status = insertSharedStretch(vertexListA, &vertexCountA, countA, p1, p2, a, i);
-                if (status > 0) {
-                    status = insertSharedStretch(vertexListB, &vertexCountB, countB, p1, p2, b, j);
-                }
-            }
-            if (status < 0) {
-                return -1;
             }
         }
     }

@@ -11,8 +11,10 @@
 #include "adversarial_inputs.h"
 #include "engine/operation.h"
 #include "engine/operation_input.h"
+#include "engine/vertex_lists.h"
 #include "engine_test_support.h"
 #include "geometry/polygon_shape.h"
+#include "geometry/tolerance.h"
 #include "reference_steps.h"
 
 namespace {
@@ -68,10 +70,14 @@ std::string describePair(const Polygon& a, const Polygon& b) {
     return "A " + describe(polygonPoints(a)) + " B " + describe(polygonPoints(b));
 }
 
-void expectLocations(const VertexNode* list, int count, const Polygon& other) {
+void expectSameList(const VertexNode* expected, int16_t expectedCount, const VertexNode* list,
+                    int16_t count) {
+    ASSERT_EQ(count, expectedCount);
     for (int i = 0; i < count; i++) {
-        ASSERT_EQ(list[i].location, referencePointInPolygon(other, {list[i].x, list[i].y}))
-            << "node " << i;
+        ASSERT_EQ(list[i].x, expected[i].x) << "node " << i;
+        ASSERT_EQ(list[i].y, expected[i].y) << "node " << i;
+        ASSERT_EQ(list[i].location, expected[i].location) << "node " << i;
+        ASSERT_EQ(list[i].next, expected[i].next) << "node " << i;
     }
 }
 
@@ -95,17 +101,27 @@ struct Outcome {
     int written;  // components in the result slots
 };
 
-// What the run left, replayed with the plain steps from its own vertex lists: what the
+// The operation replayed with the plain steps on the polygons as the run left them (B in
+// the orientation it chose), each step's output compared with what the run left: what the
 // operation should have returned and written.
 Outcome replayWithPlainSteps(int16_t operation) {
-    expectLocations(vertexListA, polygonA.count, polygonB);
-    expectLocations(vertexListB, polygonB.count, polygonA);
+    static VertexNode listA[MAX_NODES];
+    static VertexNode listB[MAX_NODES];
+    int16_t countA = 0;
+    int16_t countB = 0;
+    referenceBuildVertexList(listA, &countA, polygonA, polygonB);
+    referenceBuildVertexList(listB, &countB, polygonB, polygonA);
+    const int inserted =
+        referenceInsertIntersections(listA, &countA, polygonA, listB, &countB, polygonB);
+    expectSameList(listA, countA, vertexListA, vertexCountA);
+    expectSameList(listB, countB, vertexListB, vertexCountB);
+    if (inserted < 0) {
+        return {-1, 0};
+    }
     static ReferenceEdges expected;
     expected.count = 0;
-    if (referenceSelectEdges(&expected, vertexListA, vertexCountA, keepRule[operation][0],
-                             polygonB) < 0 ||
-        referenceSelectEdges(&expected, vertexListB, vertexCountB, keepRule[operation][1],
-                             polygonA) < 0) {
+    if (referenceSelectEdges(&expected, listA, countA, keepRule[operation][0], polygonB) < 0 ||
+        referenceSelectEdges(&expected, listB, countB, keepRule[operation][1], polygonA) < 0) {
         return {-1, 0};
     }
     expectSameEdges(expected, false);
@@ -153,24 +169,58 @@ TEST(OperationEquivalence, EveryStepAsThePlainSteps) {
             clearEdgeState();
             currentOperation = operation;
             const int16_t returned = computeOperation();
-            const bool meetingPointLost = returned < 0 && !recordedReports.empty() &&
-                                          recordedReports[0].place == ReportPlace::TextConsole;
-            if (meetingPointLost) {
-                results[2]++;
-                continue;  // the run stopped while inserting, before the steps compared here
-            }
+            const size_t reports = recordedReports.size();
             const Outcome expected = replayWithPlainSteps(operation);
             ASSERT_FALSE(::testing::Test::HasFailure())
                 << "operation " << operation << " on " << describePair(a, b);
             ASSERT_EQ(returned, expected.returned)
                 << "operation " << operation << " on " << describePair(a, b);
             ASSERT_EQ(resultCount, expected.written);
+            ASSERT_EQ(reports, returned < 0 ? 1u : 0u);
             results[returned < 0 ? 2 : returned == 0 ? 0 : 1]++;
         }
     }
     EXPECT_GT(results[0], 150) << results[0] << " " << results[1] << " " << results[2];
     EXPECT_GT(results[1], 2000) << results[0] << " " << results[1] << " " << results[2];
     EXPECT_GT(results[2], 0) << results[0] << " " << results[1] << " " << results[2];
+}
+
+// A's top side 0.5e-7 below the floor of a notch in B's top, at heights that step through
+// B's height range by 1/64 of it, boundaries included: the two sides are within the
+// tolerance, and so are their boxes, whatever part of the range they sit in.
+TEST(OperationEquivalence, SidesWithinTheToleranceAtEveryHeight) {
+    const double low = 0.25 + 2 * EPSILON;
+    const double high = 0.75 - 2 * EPSILON;
+    for (int k = 1; k < 64; k++) {
+        for (double above : {0.0, 0.4 * EPSILON, -0.4 * EPSILON}) {
+            const double floorY = 0.25 + k / 128.0 + above;
+            setPolygon(&polygonB, {{0.1, low},
+                                   {0.9, low},
+                                   {0.9, high},
+                                   {0.6, high},
+                                   {0.6, floorY},
+                                   {0.4, floorY},
+                                   {0.4, high},
+                                   {0.1, high}});
+            const double topY = floorY - 0.5 * EPSILON;
+            setPolygon(&polygonA, {{0.3, 0.05}, {0.7, 0.05}, {0.7, topY}, {0.3, topY}});
+            buildVertexLists();
+            ASSERT_EQ(insertIntersections(), 1);
+            static VertexNode listA[MAX_NODES];
+            static VertexNode listB[MAX_NODES];
+            int16_t countA = 0;
+            int16_t countB = 0;
+            referenceBuildVertexList(listA, &countA, polygonA, polygonB);
+            referenceBuildVertexList(listB, &countB, polygonB, polygonA);
+            ASSERT_EQ(
+                referenceInsertIntersections(listA, &countA, polygonA, listB, &countB, polygonB),
+                1);
+            ASSERT_GT(countA, polygonA.count) << k;
+            expectSameList(listA, countA, vertexListA, vertexCountA);
+            expectSameList(listB, countB, vertexListB, vertexCountB);
+            ASSERT_FALSE(::testing::Test::HasFailure()) << k << " " << above;
+        }
+    }
 }
 
 }  // namespace

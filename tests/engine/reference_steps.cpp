@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/component_assembly.h"
+#include "engine/vertex_lists.h"
 #include "geometry/segment_intersection.h"
 #include "geometry/tolerance.h"
 
@@ -129,4 +130,91 @@ int referenceAssembleComponent(ReferenceEdges* edges, Polygon* loop, const char*
         loop->y[n] = ey;
         n++;
     }
+}
+
+void referenceBuildVertexList(VertexNode* list, int16_t* count, const Polygon& own,
+                              const Polygon& other) {
+    for (int i = 0; i < own.count; i++) {
+        list[i].x = own.x[i];
+        list[i].y = own.y[i];
+        list[i].location =
+            static_cast<int16_t>(referencePointInPolygon(other, {own.x[i], own.y[i]}));
+        list[i].next = static_cast<int16_t>((i + 1) % own.count);
+    }
+    *count = own.count;
+}
+
+namespace {
+
+int insertOne(VertexNode* list, int16_t* count, int16_t vertices, Point p, Segment edge,
+              int16_t start) {
+    const int16_t at = locateOnEdge(list, *count, vertices, p, edge, start);
+    if (at < 0) {
+        return -1;
+    }
+    return insertAfter(list, count, p, 0, at) < 0 ? -1 : 1;
+}
+
+int insertBoth(VertexNode* list, int16_t* count, int16_t vertices, Point p1, Point p2, Segment edge,
+               int16_t start) {
+    double t1 = 0.0;
+    double t2 = 0.0;
+    pointOnSegment(p1, edge, &t1);
+    pointOnSegment(p2, edge, &t2);
+    const Point first = clearlyGreater(t2, t1) ? p1 : p2;
+    const Point second = clearlyGreater(t2, t1) ? p2 : p1;
+    int16_t at = locateOnEdge(list, *count, vertices, first, edge, start);
+    if (at < 0) {
+        return -1;
+    }
+    if (samePoint(list[at].x, list[at].y, first.x, first.y)) {
+        return insertAfter(list, count, second, 0, at) < 0 ? -1 : 1;
+    }
+    const int inserted = insertAfter(list, count, first, 0, at);
+    if (inserted < 0) {
+        return -1;
+    }
+    at = static_cast<int16_t>(*count - 1);
+    if (inserted == 0) {
+        at = locateOnEdge(list, *count, vertices, second, edge, start);
+        if (at < 0) {
+            return -1;
+        }
+    }
+    return insertAfter(list, count, second, 0, at) < 0 ? -1 : 1;
+}
+
+}  // namespace
+
+int referenceInsertIntersections(VertexNode* listA, int16_t* countA, const Polygon& a,
+                                 VertexNode* listB, int16_t* countB, const Polygon& b) {
+    for (int16_t i = 0; i < a.count; i++) {
+        const int i2 = (i + 1) % a.count;
+        const Segment ea = {listA[i].x, listA[i].y, listA[i2].x, listA[i2].y};
+        for (int16_t j = 0; j < b.count; j++) {
+            const int j2 = (j + 1) % b.count;
+            const Segment eb = {listB[j].x, listB[j].y, listB[j2].x, listB[j2].y};
+            Segment meeting;
+            const int kind = segmentIntersection(&meeting, ea, eb);
+            int status = 1;
+            if (kind == 1) {
+                const Point p = segmentStart(meeting);
+                status = insertOne(listA, countA, a.count, p, ea, i);
+                if (status > 0) {
+                    status = insertOne(listB, countB, b.count, p, eb, j);
+                }
+            } else if (kind == 2) {
+                const Point p1 = segmentStart(meeting);
+                const Point p2 = segmentEnd(meeting);
+                status = insertBoth(listA, countA, a.count, p1, p2, ea, i);
+                if (status > 0) {
+                    status = insertBoth(listB, countB, b.count, p1, p2, eb, j);
+                }
+            }
+            if (status < 0) {
+                return -1;
+            }
+        }
+    }
+    return 1;
 }

@@ -25,3 +25,11 @@ int referenceSelectEdges(ReferenceEdges* edges, const VertexNode* list, int16_t 
 // One loop into *loop, scanning the edges in order at every step: 1 written, 0 no free
 // edge, -1 failed with *message set.
 int referenceAssembleComponent(ReferenceEdges* edges, Polygon* loop, const char** message);
+
+// A vertex list of poly as the engine builds it, locations by referencePointInPolygon.
+void referenceBuildVertexList(VertexNode* list, int16_t* count, const Polygon& own,
+                              const Polygon& other);
+// All pairs of edges, A's in the outer loop, each pair through segmentIntersection and its
+// meeting points into both lists; 1 done, -1 a point could not be placed.
+int referenceInsertIntersections(VertexNode* listA, int16_t* countA, const Polygon& a,
+                                 VertexNode* listB, int16_t* countB, const Polygon& b);
