@@ -61,7 +61,9 @@ int addEdge(Point p, Point q) {
 
 // A piece with both ends on the other boundary is either along it or crosses the other
 // polygon's inside or outside as a chord; its midpoint tells which.
+// Prepared at the first midpoint of each walk, since many walks need none.
 static PointLocator otherLocator;
+static int otherLocatorReady = 0;
 
 static int pieceIsKept(const VertexNode& s, const VertexNode& d, int16_t keep,
                        const Polygon& other) {
@@ -71,13 +73,17 @@ static int pieceIsKept(const VertexNode& s, const VertexNode& d, int16_t keep,
     if (s.location != 0 || d.location != 0) {
         return 0;
     }
+    if (!otherLocatorReady) {
+        prepareLocator(other, &otherLocator);
+        otherLocatorReady = 1;
+    }
     Point middle = {(s.x + d.x) / 2, (s.y + d.y) / 2};
     int c = locatePoint(other, otherLocator, middle);
     return c == keep || c == 0;
 }
 
 int selectEdges(const VertexNode* list, int16_t count, int16_t keep, const Polygon& other) {
-    prepareLocator(other, &otherLocator);
+    otherLocatorReady = 0;
     int16_t s = 0;
     int16_t d = list[s].next;
     for (int16_t step = 0; step < count; step++) {

@@ -17,24 +17,6 @@ double rayEndX(const Polygon& poly) {
     return maxX > 1.0 ? maxX + 0.1 : 1.1;
 }
 
-int rayCountsEdge(Segment ray, Segment edge) {
-    const double lowY = std::min(edge.y1, edge.y2);
-    if (clearlyGreater(ray.x1, std::max(edge.x1, edge.x2)) ||
-        clearlyGreater(ray.y1, std::max(edge.y1, edge.y2)) || clearlyGreater(lowY, ray.y1)) {
-        return 0;
-    }
-    Segment out;
-    if (segmentIntersection(&out, ray, edge) == 0) {
-        return 0;
-    }
-    // A ray through a vertex counts the edge that ends above it, not the one that ends
-    // there from below: pass-through vertices count once, minima never, maxima twice.
-    if (nearlyEqual(out.y1, lowY) || nearlyEqual(out.y2, lowY)) {
-        return 0;
-    }
-    return 1;
-}
-
 int pointInPolygon(const Polygon& poly, Point p) {
     const Segment ray = {p.x, p.y, rayEndX(poly), p.y};
     const int n = poly.count;
