@@ -34,19 +34,22 @@ static Point nodePoint(const VertexNode& node) {
     return {node.x, node.y};
 }
 
-// Marks of the nodes on one edge's stretch of the ring, set and cleared by each locate.
-static unsigned char onEdgeStretch[MAX_NODES];
+// The nodes of edge start's stretch of the ring: node start, the points inserted after it,
+// and the next of the polygon's own vertices, which ends the edge. Returned in index order,
+// each once, so that looking through them is the scan of the whole list in index order
+// with every node off the stretch passed over.
+static int16_t stretchNodes[MAX_NODES + 1];
 
-// Walks the stretch of edge start: node start, the points inserted after it, and the next
-// of the polygon's own vertices, which ends the edge.
-static void markEdgeStretch(const VertexNode* list, int16_t vertices, int16_t start,
-                            unsigned char mark) {
+static int collectEdgeStretch(const VertexNode* list, int16_t vertices, int16_t start) {
+    int n = 0;
     int16_t k = start;
-    onEdgeStretch[k] = mark;
+    stretchNodes[n++] = k;
     do {
         k = list[k].next;
-        onEdgeStretch[k] = mark;
-    } while (k >= vertices);
+        stretchNodes[n++] = k;
+    } while (k >= vertices && n <= MAX_NODES);
+    std::sort(stretchNodes, stretchNodes + n);
+    return static_cast<int>(std::unique(stretchNodes, stretchNodes + n) - stretchNodes);
 }
 
 int16_t locateOnEdge(const VertexNode* list, int16_t count, int16_t vertices, Point p, Segment edge,
@@ -57,24 +60,23 @@ int16_t locateOnEdge(const VertexNode* list, int16_t count, int16_t vertices, Po
         reportFailure(INTERNAL_ERROR_MESSAGE, ReportPlace::TextConsole);
         return -1;
     }
-    markEdgeStretch(list, vertices, start, 1);
+    const int stretch = collectEdgeStretch(list, vertices, start);
     double best = 0.0;
     int16_t result = start;
-    for (int16_t k = 0; k < count; k++) {
+    for (int s = 0; s < stretch; s++) {
+        const int16_t k = stretchNodes[s];
         double tk = 0.0;
-        if (onEdgeStretch[k] == 0 || pointOnSegment(nodePoint(list[k]), edge, &tk) == 0) {
+        if (k >= count || pointOnSegment(nodePoint(list[k]), edge, &tk) == 0) {
             continue;
         }
         if (nearlyEqual(tk, t)) {
-            result = k;
-            break;
+            return k;
         }
         if (clearlyGreater(tk, best) && clearlyGreater(t, tk)) {
             best = tk;
             result = k;
         }
     }
-    markEdgeStretch(list, vertices, start, 0);
     return result;
 }
 

@@ -144,11 +144,44 @@ void referenceBuildVertexList(VertexNode* list, int16_t* count, const Polygon& o
     *count = own.count;
 }
 
+// Every node of the list in index order, those off edge start's stretch of the ring passed
+// over: node start, the points inserted after it and the next of the polygon's vertices.
+int16_t referenceLocateOnEdge(const VertexNode* list, int16_t count, int16_t vertices, Point p,
+                              Segment edge, int16_t start) {
+    double t = 0.0;
+    if (pointOnSegment(p, edge, &t) == 0) {
+        return -1;
+    }
+    bool onStretch[MAX_NODES] = {};
+    int16_t k = start;
+    onStretch[k] = true;
+    do {
+        k = list[k].next;
+        onStretch[k] = true;
+    } while (k >= vertices);
+    double best = 0.0;
+    int16_t result = start;
+    for (k = 0; k < count; k++) {
+        double tk = 0.0;
+        if (!onStretch[k] || pointOnSegment({list[k].x, list[k].y}, edge, &tk) == 0) {
+            continue;
+        }
+        if (nearlyEqual(tk, t)) {
+            return k;
+        }
+        if (clearlyGreater(tk, best) && clearlyGreater(t, tk)) {
+            best = tk;
+            result = k;
+        }
+    }
+    return result;
+}
+
 namespace {
 
 int insertOne(VertexNode* list, int16_t* count, int16_t vertices, Point p, Segment edge,
               int16_t start) {
-    const int16_t at = locateOnEdge(list, *count, vertices, p, edge, start);
+    const int16_t at = referenceLocateOnEdge(list, *count, vertices, p, edge, start);
     if (at < 0) {
         return -1;
     }
@@ -163,7 +196,7 @@ int insertBoth(VertexNode* list, int16_t* count, int16_t vertices, Point p1, Poi
     pointOnSegment(p2, edge, &t2);
     const Point first = clearlyGreater(t2, t1) ? p1 : p2;
     const Point second = clearlyGreater(t2, t1) ? p2 : p1;
-    int16_t at = locateOnEdge(list, *count, vertices, first, edge, start);
+    int16_t at = referenceLocateOnEdge(list, *count, vertices, first, edge, start);
     if (at < 0) {
         return -1;
     }
@@ -176,7 +209,7 @@ int insertBoth(VertexNode* list, int16_t* count, int16_t vertices, Point p1, Poi
     }
     at = static_cast<int16_t>(*count - 1);
     if (inserted == 0) {
-        at = locateOnEdge(list, *count, vertices, second, edge, start);
+        at = referenceLocateOnEdge(list, *count, vertices, second, edge, start);
         if (at < 0) {
             return -1;
         }

@@ -29,6 +29,10 @@ int referenceAssembleComponent(ReferenceEdges* edges, Polygon* loop, const char*
 // A vertex list of poly as the engine builds it, locations by referencePointInPolygon.
 void referenceBuildVertexList(VertexNode* list, int16_t* count, const Polygon& own,
                               const Polygon& other);
+// Every node of the list in index order, those off edge start's stretch of the ring passed
+// over; -1 (without a report) when p is not on edge.
+int16_t referenceLocateOnEdge(const VertexNode* list, int16_t count, int16_t vertices, Point p,
+                              Segment edge, int16_t start);
 // All pairs of edges, A's in the outer loop, each pair through segmentIntersection and its
 // meeting points into both lists; 1 done, -1 a point could not be placed.
 int referenceInsertIntersections(VertexNode* listA, int16_t* countA, const Polygon& a,
