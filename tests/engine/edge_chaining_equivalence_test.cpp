@@ -11,6 +11,7 @@
 #include "engine/component_assembly.h"
 #include "engine/edge_selection.h"
 #include "engine_test_support.h"
+#include "equivalence_checks.h"
 #include "reference_steps.h"
 
 namespace {
@@ -60,19 +61,6 @@ std::vector<std::pair<Point, Point>> hostileOffers(Random* random) {
     return offers;
 }
 
-void expectSameEdges(const ReferenceEdges& expected) {
-    ASSERT_EQ(edgeCount, expected.count);
-    for (int i = 0; i < expected.count; i++) {
-        const Edge& e = expected.edge[i];
-        ASSERT_EQ(edgeList[i].x1, e.x1) << i;
-        ASSERT_EQ(edgeList[i].y1, e.y1) << i;
-        ASSERT_EQ(edgeList[i].x2, e.x2) << i;
-        ASSERT_EQ(edgeList[i].y2, e.y2) << i;
-        ASSERT_EQ(edgeList[i].cancelled, e.cancelled) << i;
-        ASSERT_EQ(edgeUsed[i], expected.used[i]) << i;
-    }
-}
-
 TEST(EdgeChaining, StoresAndChainsAsThePlainScans) {
     installRecorder();
     Random random = {7};
@@ -88,7 +76,7 @@ TEST(EdgeChaining, StoresAndChainsAsThePlainScans) {
         for (const auto& [p, q] : hostileOffers(&random)) {
             ASSERT_EQ(addEdge(p, q), referenceAddEdge(&expected, p, q)) << "run " << run;
         }
-        ASSERT_NO_FATAL_FAILURE(expectSameEdges(expected)) << "run " << run;
+        ASSERT_NO_FATAL_FAILURE(expectSameEdges(expected, true)) << "run " << run;
         // Some edges taken already, as by loops before.
         const bool takeSome = random.below(4) == 0;
         for (int i = 0; takeSome && i < expected.count; i++) {
@@ -102,7 +90,7 @@ TEST(EdgeChaining, StoresAndChainsAsThePlainScans) {
             const char* message = "";
             const int result = referenceAssembleComponent(&expected, &loop, &message);
             ASSERT_EQ(assembleComponent(k), result) << "run " << run << " loop " << k;
-            ASSERT_NO_FATAL_FAILURE(expectSameEdges(expected)) << "run " << run;
+            ASSERT_NO_FATAL_FAILURE(expectSameEdges(expected, true)) << "run " << run;
             if (result == 1) {
                 outcomes[0]++;
                 ASSERT_EQ(resultPolygons[k].count, loop.count);

@@ -13,6 +13,7 @@
 #include "engine/operation_input.h"
 #include "engine/vertex_lists.h"
 #include "engine_test_support.h"
+#include "equivalence_checks.h"
 #include "geometry/polygon_shape.h"
 #include "geometry/tolerance.h"
 #include "reference_steps.h"
@@ -78,21 +79,6 @@ void expectSameList(const VertexNode* expected, int16_t expectedCount, const Ver
         ASSERT_EQ(list[i].y, expected[i].y) << "node " << i;
         ASSERT_EQ(list[i].location, expected[i].location) << "node " << i;
         ASSERT_EQ(list[i].next, expected[i].next) << "node " << i;
-    }
-}
-
-void expectSameEdges(const ReferenceEdges& expected, bool withUse) {
-    ASSERT_EQ(edgeCount, expected.count);
-    for (int i = 0; i < expected.count; i++) {
-        const Edge& e = expected.edge[i];
-        ASSERT_EQ(edgeList[i].x1, e.x1) << i;
-        ASSERT_EQ(edgeList[i].y1, e.y1) << i;
-        ASSERT_EQ(edgeList[i].x2, e.x2) << i;
-        ASSERT_EQ(edgeList[i].y2, e.y2) << i;
-        ASSERT_EQ(edgeList[i].cancelled, e.cancelled) << i;
-        if (withUse) {
-            ASSERT_EQ(edgeUsed[i], expected.used[i]) << i;
-        }
     }
 }
 
