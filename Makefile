@@ -23,7 +23,7 @@ build-asan: deps
 
 # The program looks for "poly.dat" in the folder it starts in: start it beside the samples.
 run: build
-	@cd data && ../build/tools/voxtela
+	@cd data && ../build/apps/voxtela
 
 # The fuzz targets run briefly on their corpora, all at once, so a regression shows here.
 test: build build-asan build-fuzz

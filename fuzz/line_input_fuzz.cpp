@@ -9,11 +9,11 @@
 #include <memory>
 
 #include "geometry/workspace.h"
-#include "ui/keyboard_entry.h"
-#include "ui/platform/console.h"
-#include "ui/platform/fonts.h"
-#include "ui/platform/host.h"
-#include "ui/platform/input.h"
+#include "platform/console.h"
+#include "platform/fonts.h"
+#include "platform/host.h"
+#include "platform/input.h"
+#include "ui/entry/keyboard_entry.h"
 #include "ui/screen.h"
 
 namespace {

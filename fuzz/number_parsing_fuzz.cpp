@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "ui/number_parsing.h"
+#include "ui/entry/number_parsing.h"
 
 namespace {
 

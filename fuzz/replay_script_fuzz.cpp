@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "ui/platform/graphics.h"
-#include "ui/platform/input.h"
-#include "ui/platform/script_parse.h"
+#include "platform/graphics.h"
+#include "platform/input.h"
+#include "platform/script_parse.h"
 
 namespace {
 

@@ -1,19 +1,11 @@
 #include "ui/menu.h"
 
-#include "ui/commands.h"
-#include "ui/key_codes.h"
-#include "ui/platform/console.h"
-#include "ui/platform/graphics.h"
+#include "platform/graphics.h"
+#include "ui/keys.h"
 #include "ui/screen.h"
 
 int16_t selectedItem = 0;
 int16_t selectedColumn = 0;
-
-const MenuCommand itemCommands[ITEM_COUNT] = {
-    screenCommand,     keyboardCommand,       fileCommand,       operationCommand,
-    operationCommand,  operationCommand,      operationCommand,  viewPolysCommand,
-    writePolysCommand, graphicsScreenCommand, textScreenCommand, diskFileCommand,
-};
 
 // constexpr so that itemText below is built at compile time from these very strings.
 constexpr const char* menuLines[MENU_LINE_COUNT] = {
@@ -108,14 +100,6 @@ int16_t hotKeyItem(int16_t key) {
 
 }  // namespace
 
-int16_t readKey() {
-    const int code = getch();
-    if (code == 0) {
-        return static_cast<int16_t>(-getch());
-    }
-    return static_cast<int16_t>(code);
-}
-
 void drawMenuBox(int16_t x, int16_t y, int n, int widest, const char* const* lines) {
     if (getgraphmode() != graphMode) {
         return;
@@ -197,32 +181,4 @@ int16_t applyMenuKey(int16_t key) {
         moveHighlight(item);
     }
     return item;
-}
-
-namespace {
-
-MenuIdleObserver menuIdleObserver = nullptr;
-
-int16_t readMenuKey() {
-    if (menuIdleObserver != nullptr) {
-        menuIdleObserver();
-    }
-    return readKey();
-}
-
-}  // namespace
-
-void setMenuIdleObserver(MenuIdleObserver observer) {
-    menuIdleObserver = observer;
-}
-
-void runMenu() {
-    drawMenu();
-    highlightItem(selectedItem);
-    for (int16_t key = readMenuKey(); key != KEY_ESC; key = readMenuKey()) {
-        const int16_t item = applyMenuKey(key);
-        if (item >= 0) {
-            itemCommands[item]();
-        }
-    }
 }

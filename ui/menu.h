@@ -5,8 +5,6 @@
 
 #include <cstdint>
 
-using MenuCommand = void (*)();
-
 constexpr int menuBorderColor = 14;
 constexpr int menuFillColor = 7;
 constexpr int normalColor = 0;
@@ -21,7 +19,6 @@ constexpr int16_t ITEM_GRAPHICS_SCREEN = 9;
 
 extern int16_t selectedItem;
 extern int16_t selectedColumn;
-extern const MenuCommand itemCommands[ITEM_COUNT];
 
 constexpr int COLUMN_COUNT = 3;
 constexpr int MENU_LINE_COUNT = 22;
@@ -38,9 +35,6 @@ extern const int16_t columnLastItem[COLUMN_COUNT];
 // The item last reached in each column by Up or Down; only the menu loop changes it.
 extern int16_t columnCurrentItem[COLUMN_COUNT];
 
-// One whole keystroke: its character, or the negated scan code of an extended key.
-int16_t readKey();
-
 void drawMenu();
 // One box at (x, y) with n lines; lines[widest] sets its width. Draws nothing while the
 // screen is not in the program's graphics mode.
@@ -54,11 +48,3 @@ void moveHighlight(int16_t item);
 // One key of the menu loop other than Esc: moves the highlight for an arrow or a hot key
 // and returns the item whose command is to run now (Enter, hot key), else -1.
 int16_t applyMenuKey(int16_t key);
-
-// Draws the menu with the highlight and reads keys until Esc.
-void runMenu();
-
-// Called each time the menu loop is about to read a key: the menu is drawn and no command
-// is running, so whatever a command must leave behind can be looked at. None by default.
-using MenuIdleObserver = void (*)();
-void setMenuIdleObserver(MenuIdleObserver observer);

@@ -1,5 +1,6 @@
 #include "ui/message_wait.h"
 
+#include "ui/keys.h"
 #include "ui/menu.h"
 #include "ui/screen.h"
 

@@ -1,9 +1,49 @@
 #include "ui/program.h"
 
-#include "ui/menu.h"
-#include "ui/platform/graphics.h"
-#include "ui/platform/host.h"
+#include "platform/graphics.h"
+#include "platform/host.h"
+#include "ui/commands/file_commands.h"
+#include "ui/commands/keyboard_command.h"
+#include "ui/commands/listing_commands.h"
+#include "ui/commands/operation_command.h"
+#include "ui/commands/screen_command.h"
+#include "ui/commands/views.h"
+#include "ui/keys.h"
 #include "ui/screen.h"
+
+const MenuCommand itemCommands[ITEM_COUNT] = {
+    screenCommand,     keyboardCommand,       fileCommand,       operationCommand,
+    operationCommand,  operationCommand,      operationCommand,  viewPolysCommand,
+    writePolysCommand, graphicsScreenCommand, textScreenCommand, diskFileCommand,
+};
+
+namespace {
+
+MenuIdleObserver menuIdleObserver = nullptr;
+
+int16_t readMenuKey() {
+    if (menuIdleObserver != nullptr) {
+        menuIdleObserver();
+    }
+    return readKey();
+}
+
+}  // namespace
+
+void setMenuIdleObserver(MenuIdleObserver observer) {
+    menuIdleObserver = observer;
+}
+
+void runMenu() {
+    drawMenu();
+    highlightItem(selectedItem);
+    for (int16_t key = readMenuKey(); key != KEY_ESC; key = readMenuKey()) {
+        const int16_t item = applyMenuKey(key);
+        if (item >= 0) {
+            itemCommands[item]();
+        }
+    }
+}
 
 int runProgram() {
     // The host ends the run by throwing HostClosed from whatever input call is waiting

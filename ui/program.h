@@ -1,5 +1,20 @@
 #pragma once
 
 // The interactive program on whatever host back-end is installed: sets up the screen,
-// runs the menu until Esc or until the host closes, and returns the exit status.
+// runs the menu loop until Esc or until the host closes, and returns the exit status.
+
+#include "ui/menu.h"
+
 int runProgram();
+
+// The command of each menu item, in item order (operationCommand serves items 3 to 6).
+using MenuCommand = void (*)();
+extern const MenuCommand itemCommands[ITEM_COUNT];
+
+// Draws the menu with the highlight, then reads keys and runs the items' commands until Esc.
+void runMenu();
+
+// Called each time the menu loop is about to read a key: the menu is drawn and no command
+// is running, so whatever a command must leave behind can be looked at. None by default.
+using MenuIdleObserver = void (*)();
+void setMenuIdleObserver(MenuIdleObserver observer);

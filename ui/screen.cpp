@@ -3,11 +3,11 @@
 #include <cstdarg>
 #include <cstdio>
 
-#include "ui/key_codes.h"
+#include "platform/console.h"
+#include "platform/graphics.h"
+#include "platform/mouse.h"
+#include "ui/keys.h"
 #include "ui/menu.h"
-#include "ui/platform/console.h"
-#include "ui/platform/graphics.h"
-#include "ui/platform/mouse.h"
 
 int16_t graphMode = 0;
 int16_t maxX = 0;

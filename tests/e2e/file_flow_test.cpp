@@ -3,12 +3,12 @@
 #include <filesystem>
 #include <string>
 
-#include "files/commands/file_commands.h"
 #include "geometry/workspace.h"
 #include "tests/support/replay_tool.h"
 #include "tests/support/scratch_folder.h"
 #include "tests/support/scripted_program.h"
 #include "tests/support/shot_text.h"
+#include "ui/commands/file_commands.h"
 #include "ui/menu.h"
 
 namespace {

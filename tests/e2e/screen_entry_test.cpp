@@ -1,4 +1,4 @@
-#include "ui/screen_entry.h"
+#include "ui/entry/screen_entry.h"
 
 #include <gtest/gtest.h>
 
@@ -9,6 +9,8 @@
 #include "geometry/workspace.h"
 #include "tests/support/page_pixels.h"
 #include "tests/support/scripted_program.h"
+#include "ui/entry/entry_cursor.h"
+#include "ui/entry/vertex_marking.h"
 #include "ui/menu.h"
 #include "ui/screen.h"
 

@@ -7,8 +7,10 @@
 #include "geometry/workspace.h"
 #include "tests/support/scratch_folder.h"
 #include "tests/support/scripted_program.h"
+#include "ui/entry/entry_cursor.h"
+#include "ui/entry/screen_entry.h"
+#include "ui/entry/vertex_marking.h"
 #include "ui/screen.h"
-#include "ui/screen_entry.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <random>
 #include <string>
 
-#include "ui/platform/host.h"
-#include "ui/platform/input.h"
+#include "platform/host.h"
+#include "platform/input.h"
 
 namespace {
 

@@ -19,9 +19,9 @@
 #include "file_guard.h"
 #include "geometry/workspace.h"
 #include "monkey_host.h"
+#include "platform/graphics.h"
+#include "platform/graphics_state.h"
 #include "ui/menu.h"
-#include "ui/platform/ega.h"
-#include "ui/platform/graphics.h"
 #include "ui/program.h"
 #include "ui/screen.h"
 

@@ -1,13 +1,13 @@
-#include "ui/platform/console.h"
+#include "platform/console.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <string>
 
-#include "ui/platform/host.h"
-#include "ui/platform/script_host.h"
-#include "ui/platform/text_screen.h"
+#include "platform/console_screen.h"
+#include "platform/host.h"
+#include "platform/script_host.h"
 
 namespace {
 

@@ -1,13 +1,13 @@
-#include "ui/platform/graphics.h"
+#include "platform/graphics.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <vector>
 
+#include "platform/fonts.h"
+#include "platform/host.h"
 #include "tests/support/page_pixels.h"
-#include "ui/platform/fonts.h"
-#include "ui/platform/host.h"
 
 namespace {
 

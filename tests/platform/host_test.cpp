@@ -1,12 +1,12 @@
-#include "ui/platform/host.h"
+#include "platform/host.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "ui/platform/console.h"
-#include "ui/platform/graphics.h"
-#include "ui/platform/input.h"
+#include "platform/console.h"
+#include "platform/graphics.h"
+#include "platform/input.h"
 
 namespace {
 

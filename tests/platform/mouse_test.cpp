@@ -1,13 +1,13 @@
-#include "ui/platform/mouse.h"
+#include "platform/mouse.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "ui/platform/console.h"
-#include "ui/platform/host.h"
-#include "ui/platform/input.h"
-#include "ui/platform/script_host.h"
+#include "platform/console.h"
+#include "platform/host.h"
+#include "platform/input.h"
+#include "platform/script_host.h"
 
 namespace {
 

@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "platform/console.h"
+#include "platform/fonts.h"
+#include "platform/graphics.h"
+#include "platform/host.h"
+#include "platform/palette.h"
+#include "platform/script_host.h"
 #include "tests/support/png_image.h"
-#include "ui/platform/console.h"
-#include "ui/platform/fonts.h"
-#include "ui/platform/graphics.h"
-#include "ui/platform/host.h"
-#include "ui/platform/palette.h"
-#include "ui/platform/script_host.h"
 
 namespace {
 

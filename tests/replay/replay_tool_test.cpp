@@ -59,7 +59,7 @@ TEST(ReplayTool, FailsWhenAScreenshotCannotBeWritten) {
 }
 
 TEST(ReplayTool, NeedsExactlyOneScript) {
-    const std::string tool = VOXTELA_BINARY_DIR "/tools/voxtela-replay";
+    const std::string tool = VOXTELA_BINARY_DIR "/apps/voxtela-replay";
     EXPECT_EQ(exitStatusOf("'" + tool + "' >/dev/null 2>&1"), 2);
     EXPECT_EQ(exitStatusOf("'" + tool + "' a b >/dev/null 2>&1"), 2);
     EXPECT_EQ(exitStatusOf("'" + tool + "' /nonexistent/script.txt >/dev/null 2>&1"), 3);

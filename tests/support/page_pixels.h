@@ -3,7 +3,7 @@
 // Reading the virtual EGA's pages in tests: one pixel, or how many pixels of a colour lie
 // in a rectangle (corners included).
 
-#include "ui/platform/graphics.h"
+#include "platform/graphics.h"
 
 inline int pixelAt(int page, int x, int y) {
     return pagePixels(page)[y * SCREEN_WIDTH + x];

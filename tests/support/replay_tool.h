@@ -27,7 +27,7 @@ inline int runReplayTool(const std::string& folder, const std::string& script) {
     std::ofstream(folder + "/script.txt") << script;
     const std::string command = "cd '" + folder +
                                 "' && '" VOXTELA_BINARY_DIR
-                                "/tools/voxtela-replay' script.txt >output.txt 2>&1";
+                                "/apps/voxtela-replay' script.txt >output.txt 2>&1";
     const int status = std::system(command.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }

@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "ui/platform/script_host.h"
+#include "platform/script_host.h"
 #include "ui/program.h"
 #include "ui/screen.h"
 

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/graphics.h"
 #include "tests/support/png_image.h"
-#include "ui/platform/graphics.h"
 #include "ui/screen.h"
 
 constexpr uint32_t egaRgb[16] = {0x000000, 0x0000AA, 0x00AA00, 0x00AAAA, 0xAA0000, 0xAA00AA,

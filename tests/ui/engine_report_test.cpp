@@ -1,14 +1,15 @@
-#include "ui/engine_report.h"
+#include "ui/commands/engine_report.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
 
+#include "platform/console_screen.h"
+#include "platform/graphics.h"
 #include "tests/support/page_pixels.h"
 #include "tests/support/scripted_program.h"
+#include "ui/keys.h"
 #include "ui/menu.h"
-#include "ui/platform/graphics.h"
-#include "ui/platform/text_screen.h"
 #include "ui/screen.h"
 
 // Each failure takes one whole keystroke: the extended key before 'x' is consumed entirely.

@@ -1,4 +1,4 @@
-#include "files/commands/listing_commands.h"
+#include "ui/commands/listing_commands.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 #include "tests/support/command_fixture.h"
 #include "tests/support/page_pixels.h"
 #include "tests/support/shot_text.h"
-#include "ui/commands.h"
+#include "ui/keys.h"
 #include "ui/menu.h"
 
 namespace {

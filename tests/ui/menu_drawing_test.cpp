@@ -5,10 +5,10 @@
 #include <utility>
 #include <vector>
 
+#include "platform/graphics.h"
 #include "tests/support/page_pixels.h"
 #include "tests/support/scripted_program.h"
 #include "ui/menu.h"
-#include "ui/platform/graphics.h"
 #include "ui/screen.h"
 
 namespace {

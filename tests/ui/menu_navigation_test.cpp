@@ -6,9 +6,15 @@
 
 #include "tests/support/page_pixels.h"
 #include "tests/support/scripted_program.h"
-#include "ui/commands.h"
-#include "ui/key_codes.h"
+#include "ui/commands/file_commands.h"
+#include "ui/commands/keyboard_command.h"
+#include "ui/commands/listing_commands.h"
+#include "ui/commands/operation_command.h"
+#include "ui/commands/screen_command.h"
+#include "ui/commands/views.h"
+#include "ui/keys.h"
 #include "ui/menu.h"
+#include "ui/program.h"
 #include "ui/screen.h"
 
 namespace {

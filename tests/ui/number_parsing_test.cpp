@@ -1,4 +1,4 @@
-#include "ui/number_parsing.h"
+#include "ui/entry/number_parsing.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "ui/platform/host.h"
-#include "ui/platform/text_screen.h"
+#include "platform/console_screen.h"
+#include "platform/host.h"
 #include "ui/program.h"
 #include "ui/screen.h"
 

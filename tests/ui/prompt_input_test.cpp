@@ -4,10 +4,10 @@
 #include <ostream>
 #include <string>
 
+#include "platform/graphics.h"
 #include "tests/support/page_pixels.h"
 #include "tests/support/scripted_program.h"
 #include "ui/menu.h"
-#include "ui/platform/graphics.h"
 #include "ui/screen.h"
 
 namespace {

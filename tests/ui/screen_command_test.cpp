@@ -1,14 +1,16 @@
+#include "ui/commands/screen_command.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "geometry/workspace.h"
+#include "platform/graphics.h"
 #include "tests/support/command_fixture.h"
 #include "tests/support/page_pixels.h"
 #include "tests/support/shot_text.h"
-#include "ui/commands.h"
+#include "ui/keys.h"
 #include "ui/menu.h"
-#include "ui/platform/graphics.h"
 #include "ui/screen.h"
 
 namespace {

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "platform/graphics.h"
 #include "tests/support/page_pixels.h"
 #include "tests/support/scripted_program.h"
-#include "ui/key_codes.h"
-#include "ui/platform/graphics.h"
+#include "ui/entry/entry_cursor.h"
+#include "ui/entry/screen_entry.h"
+#include "ui/entry/vertex_marking.h"
+#include "ui/keys.h"
 #include "ui/screen.h"
-#include "ui/screen_entry.h"
 
 namespace {
 

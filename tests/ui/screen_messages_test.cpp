@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "platform/graphics.h"
 #include "tests/support/page_pixels.h"
 #include "tests/support/scripted_program.h"
 #include "ui/menu.h"
-#include "ui/platform/graphics.h"
 #include "ui/screen.h"
 
 class Messages : public ::testing::Test {

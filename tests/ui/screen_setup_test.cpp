@@ -3,10 +3,10 @@
 #include <cmath>
 #include <limits>
 
+#include "platform/graphics.h"
+#include "platform/mouse.h"
 #include "tests/support/page_pixels.h"
 #include "tests/support/scripted_program.h"
-#include "ui/platform/graphics.h"
-#include "ui/platform/mouse.h"
 #include "ui/screen.h"
 
 TEST(SetupGraphics, OpensTheTwoPageModeWithItsGeometry) {

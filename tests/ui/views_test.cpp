@@ -1,4 +1,4 @@
-#include "ui/views.h"
+#include "ui/commands/views.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include "tests/support/command_fixture.h"
 #include "tests/support/page_pixels.h"
 #include "tests/support/shot_text.h"
-#include "ui/commands.h"
+#include "ui/keys.h"
 #include "ui/menu.h"
 
 namespace {

@@ -1,8 +1,0 @@
-#pragma once
-
-// One run of voxtela-batch: load the pair, check it as the operation command does,
-// compute, write what the arguments ask for. Returns the exit status (exit_status.h).
-
-#include "tools/batch/arguments.h"
-
-int runBatch(const BatchArguments& arguments);

@@ -1,0 +1,22 @@
+#include "ui/commands/keyboard_command.h"
+
+#include "geometry/workspace.h"
+#include "platform/console.h"
+#include "platform/graphics.h"
+#include "ui/entry/keyboard_entry.h"
+#include "ui/menu.h"
+#include "ui/screen.h"
+
+void keyboardCommand() {
+    restorecrtmode();
+    clrscr();
+    polygonsLoaded = static_cast<int16_t>(readPolygonsFromKeyboard());
+    if (polygonsLoaded == 1) {
+        resultCount = 0;
+        selectedItem = ITEM_INTERSECTION;
+        selectedColumn = 1;
+    }
+    setgraphmode(graphMode);
+    drawMenu();
+    highlightItem(selectedItem);
+}

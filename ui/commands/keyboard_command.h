@@ -1,0 +1,5 @@
+#pragma once
+
+// The menu's Keyboard item: the pair typed on the text screen becomes the workspace's pair.
+
+void keyboardCommand();

@@ -1,0 +1,69 @@
+#include "ui/commands/listing_commands.h"
+
+#include "files/result_listing.h"
+#include "geometry/workspace.h"
+#include "platform/console.h"
+#include "platform/graphics.h"
+#include "ui/commands/file_commands.h"
+#include "ui/commands/views.h"
+#include "ui/keys.h"
+#include "ui/menu.h"
+#include "ui/message_wait.h"
+#include "ui/screen.h"
+
+namespace {
+
+constexpr int moreColumn = 70;
+constexpr int lastFreeRow = 23;  // a vertex pair goes no lower without a pause
+
+void writeToConsole(const char* text, void*) {
+    consoleWrite(text);
+}
+
+void pageBeforePair(void*) {
+    if (wherey() > lastFreeRow) {
+        pauseForMore();
+    }
+}
+
+}  // namespace
+
+void pauseForMore() {
+    int row = wherey();
+    if (row < TEXT_ROWS) {
+        gotoxy(moreColumn, row + 1);
+    }
+    cputs("More...");
+    readKey();
+    clrscr();
+}
+
+void listResultsOnScreen() {
+    ListingOutput output = {writeToConsole, pageBeforePair, nullptr};
+    writeListing(SCREEN_LISTING, &output);
+    readKey();
+}
+
+void textScreenCommand() {
+    if (resultCount <= 0) {
+        reportNoOutputPolygons();
+        return;
+    }
+    restorecrtmode();
+    listResultsOnScreen();
+    setgraphmode(graphMode);
+    drawMenu();
+    highlightItem(selectedItem);
+}
+
+void diskFileCommand() {
+    if (resultCount <= 0) {
+        reportNoOutputPolygons();
+        return;
+    }
+    readFileName();
+    if (writeResultListing(fileNameInput) == 0) {
+        showMessageAndWait("Save failed. Press any key to continue.");
+    }
+    moveHighlight(ITEM_INTERSECTION);
+}

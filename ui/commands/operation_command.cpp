@@ -1,0 +1,43 @@
+#include "engine/operation.h"
+#include "engine/operation_input.h"
+#include "engine/report.h"
+#include "geometry/workspace.h"
+#include "ui/commands/engine_report.h"
+#include "ui/keys.h"
+#include "ui/menu.h"
+#include "ui/message_wait.h"
+#include "ui/screen.h"
+
+namespace {
+
+constexpr int calculatingColour = 14;
+constexpr int noticeColour = 15;
+
+}  // namespace
+
+void operationCommand() {
+    currentOperation = static_cast<int16_t>(selectedItem - ITEM_INTERSECTION);
+    if (polygonsLoaded == 0) {
+        showMessageAndWait("No polygons loaded. Press any key to continue.");
+        moveHighlight(ITEM_SCREEN);
+        return;
+    }
+    if (polygonUsable(polygonA) != INPUT_USABLE || polygonUsable(polygonB) != INPUT_USABLE) {
+        showMessageAndWait("Only simple polygons can be used. Press any key to continue.");
+        moveHighlight(ITEM_SCREEN);
+        return;
+    }
+    clearEdgeState();
+    const char* name = operationNames[currentOperation];
+    drawTextf(messageX, messageY, calculatingColour, "Calculating %s ", name);
+    setReportHook(showEngineFailure);
+    resultCount = computeOperation();
+    if (resultCount == 0) {
+        clearMessage(messageX, messageY);
+        drawTextf(messageX, messageY, noticeColour, "%s not found. Press any key to continue",
+                  name);
+        readKey();
+    }
+    clearMessage(messageX, messageY);
+    moveHighlight(resultCount > 0 ? ITEM_GRAPHICS_SCREEN : ITEM_VIEW_POLYS);
+}

@@ -1,0 +1,153 @@
+#include "ui/commands/views.h"
+
+#include "platform/graphics.h"
+#include "ui/keys.h"
+#include "ui/menu.h"
+#include "ui/message_wait.h"
+#include "ui/screen.h"
+
+const int resultColours[2] = {14, 9};
+
+namespace {
+
+constexpr int barFillColour = 7;
+constexpr int barOutlineColour = 15;
+constexpr int barTextColour = 1;
+constexpr const char* toggleHelp = "Enter toggles graphs, any other key returns";
+
+int barTextY() {
+    return promptTop + 3;
+}
+
+// sourceTitle in upper case, always 12 characters wide (it is empty before any entry),
+// so that the texts after it keep their places.
+void displayTitle(char title[SOURCE_TITLE_SIZE]) {
+    constexpr int width = SOURCE_TITLE_SIZE - 1;
+    int length = 0;
+    while (length < width && sourceTitle[length] != '\0') {
+        ++length;
+    }
+    for (int i = 0; i < width; ++i) {
+        char c = i < width - length ? ' ' : sourceTitle[i - (width - length)];
+        title[i] = (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+    }
+    title[width] = '\0';
+}
+
+// Leaves the solid light-grey fill set, which the label field of the result view uses.
+void drawStatusBar() {
+    setfillstyle(FILL_SOLID, barFillColour);
+    setcolor(barOutlineColour);
+    bar3d(0, promptTop, maxX, maxY, 0, 0);
+    setcolor(normalColor);
+}
+
+void drawBarText(int x, const char* text) {
+    drawTextf(x, barTextY(), barTextColour, "%s", text);
+}
+
+void drawInputPair() {
+    drawPolygon(polygonA, polygonColourA);
+    drawPolygon(polygonB, polygonColourB);
+}
+
+void clearDrawingArea() {
+    setviewport(0, 0, maxX, promptTop - 1, 1);
+    clearviewport();
+    setviewport(0, 0, maxX, maxY, 1);
+}
+
+void drawResult() {
+    for (int i = 0; i < resultCount && i < MAX_RESULTS; ++i) {
+        drawPolygon(resultPolygons[i], resultColours[resultIsHole[i] ? 1 : 0]);
+    }
+}
+
+void showLabel(int labelX, int helpX, const char* label) {
+    bar(labelX, barTextY(), helpX - 1, maxY - 1);
+    drawBarText(labelX, label);
+}
+
+void leaveDrawingPage() {
+    cleardevice();
+    setfillstyle(FILL_EMPTY, 0);
+    setcolor(normalColor);
+    showPage(MENU_PAGE);
+}
+
+}  // namespace
+
+void drawPolygon(const Polygon& polygon, int colour) {
+    int count = polygon.count > MAX_VERTICES ? MAX_VERTICES : polygon.count;
+    if (count <= 0) {
+        return;
+    }
+    setcolor(colour);
+    for (int i = 0; i < count; ++i) {
+        int next = i + 1 < count ? i + 1 : 0;
+        line(worldToScreenX(polygon.x[i]), worldToScreenY(polygon.y[i]),
+             worldToScreenX(polygon.x[next]), worldToScreenY(polygon.y[next]));
+    }
+    setcolor(normalColor);
+}
+
+void viewPolysCommand() {
+    if (!polygonsLoaded) {
+        showMessageAndWait("No polygons loaded. Press any key to continue.");
+        moveHighlight(ITEM_SCREEN);
+        return;
+    }
+    showPage(DRAWING_PAGE);
+    drawInputPair();
+    drawStatusBar();
+    setfillstyle(FILL_EMPTY, 0);
+    char title[SOURCE_TITLE_SIZE];
+    displayTitle(title);
+    drawBarText(24, title);
+    drawBarText(textwidth(title) + 48, "A:green B:red");
+    drawBarText(maxX - 185, "Press any key to return");
+    readKey();
+    leaveDrawingPage();
+}
+
+void showResultGraphics() {
+    showPage(DRAWING_PAGE);
+    drawStatusBar();
+    char title[SOURCE_TITLE_SIZE];
+    displayTitle(title);
+    const char* operationName = operationNames[currentOperation];
+    const int labelX = textwidth(title) + 16;
+    const int helpX = textwidth(operationName) + labelX + 24;
+    drawBarText(promptX, title);
+    drawBarText(helpX, toggleHelp);
+    bool showingResult = true;
+    for (;;) {
+        clearDrawingArea();
+        if (showingResult) {
+            drawResult();
+            showLabel(labelX, helpX, operationName);
+        } else {
+            drawInputPair();
+            showLabel(labelX, helpX, "Original     ");
+            drawBarText(helpX, toggleHelp);
+        }
+        if (readKey() != KEY_ENTER) {
+            break;
+        }
+        showingResult = !showingResult;
+    }
+    leaveDrawingPage();
+}
+
+void graphicsScreenCommand() {
+    if (resultCount > 0) {
+        showResultGraphics();
+    } else {
+        reportNoOutputPolygons();
+    }
+}
+
+void reportNoOutputPolygons() {
+    showMessageAndWait("No output polygons. Press any key to continue");
+    moveHighlight(polygonsLoaded ? ITEM_INTERSECTION : ITEM_SCREEN);
+}

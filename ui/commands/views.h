@@ -1,0 +1,25 @@
+#pragma once
+
+// The graphic views on the drawing page: outlines of polygons in the unit square, and a
+// status bar with the source title and help at the bottom.
+
+#include "geometry/workspace.h"
+
+constexpr int polygonColourA = 10;  // light green
+constexpr int polygonColourB = 12;  // light red
+// By resultIsHole: islands yellow, holes light blue.
+extern const int resultColours[2];
+
+// The closed outline in colour, through the unit-square mapping; nothing for no vertices.
+void drawPolygon(const Polygon& polygon, int colour);
+
+// The result view with its Enter toggle to the input pair; only while resultCount > 0.
+void showResultGraphics();
+
+// "No output polygons" on the message line, then the highlight to where a result can be
+// made: Intersection with a pair loaded, else Screen.
+void reportNoOutputPolygons();
+
+// The menu's View Polys and Graphics Screen items.
+void viewPolysCommand();
+void graphicsScreenCommand();
