@@ -20,14 +20,11 @@ void prepare(const Polygon& a, const Polygon& b) {
     setReportHook(countFailure);
 }
 
-// The operation may reverse B in place, so each run starts from the pair as given, with
-// the edge state cleared as the operation command clears it.
+// The operation may reverse B in place, so each run starts from the pair as given.
 int16_t compute(int16_t operation) {
     polygonA = pairA;
     polygonB = pairB;
-    clearEdgeState();
-    currentOperation = operation;
-    return computeOperation();
+    return runOperation(operation);
 }
 
 void run(int16_t operation) {

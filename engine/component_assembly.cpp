@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/engine_state.h"
 #include "engine/failure_messages.h"
 #include "engine/report.h"
 #include "engine/start_index.h"
@@ -32,32 +33,23 @@ void removeCollinearVertices(int16_t* count, double* x, double* y) {
     *count = static_cast<int16_t>(n);
 }
 
-// The free edges after the start edge, by start point; built for each loop, since the flags
-// and the list may have changed between calls.
-static StartIndex freeStarts;
-
 // The edge that continues the loop from (ex, ey): of the free edges starting there, the
 // lowest-numbered one that closes the loop, else the highest-numbered one; -1 when none.
-// *closes tells which. Any order of visiting gives the choice of the scan in edge order.
+// *closes tells which. Any order of visiting gives the choice of the scan in edge order,
+// and the edges before the start edge are used or cancelled, as the scan assumes.
 static int nextEdge(double ex, double ey, double sx, double sy, int* closes) {
-    int buckets[START_BUCKETS];
-    const int bucketCount = bucketsNear(ex, buckets);
     int closer = MAX_EDGES;
     int latest = -1;
-    for (int b = 0; b < bucketCount; b++) {
-        const int16_t* entries = freeStarts.bucketEdges[buckets[b]];
-        for (int k = 0; k < freeStarts.bucketSize[buckets[b]]; k++) {
-            const int i = entries[k];
-            if (!edgeIsFree(static_cast<uint16_t>(i)) ||
-                !samePoint(edgeList[i].x1, edgeList[i].y1, ex, ey)) {
-                continue;
-            }
+    visitStartsNear(engineState.storedStarts, ex, [&](int i) {
+        if (edgeIsFree(static_cast<uint16_t>(i)) &&
+            samePoint(edgeList[i].x1, edgeList[i].y1, ex, ey)) {
             latest = std::max(latest, i);
             if (samePoint(edgeList[i].x2, edgeList[i].y2, sx, sy)) {
                 closer = std::min(closer, i);
             }
         }
-    }
+        return 1;
+    });
     *closes = closer < MAX_EDGES;
     return *closes ? closer : latest;
 }
@@ -71,13 +63,6 @@ int assembleComponent(int16_t k) {
         return 0;
     }
     edgeUsed[first] = 1;
-    // Every edge below the first free one is used or cancelled already.
-    clearStartIndex(&freeStarts);
-    for (uint16_t i = first + 1; i < edgeCount; i++) {
-        if (edgeIsFree(i)) {
-            addToStartIndex(&freeStarts, static_cast<int16_t>(i));
-        }
-    }
     Polygon& loop = resultPolygons[k];
     const double sx = edgeList[first].x1;
     const double sy = edgeList[first].y1;

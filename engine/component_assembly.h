@@ -7,7 +7,8 @@
 #include <cstdint>
 
 // Chains the next loop into resultPolygons[k]: 1 written, 0 no free edge left (nothing
-// written), -1 after a reported failure.
+// written), -1 after a reported failure. The edges are those addEdge stored since the
+// engine's state was reset.
 int assembleComponent(int16_t k);
 
 // Removes every vertex but vertex 0 that is collinear with its neighbours; shortens the

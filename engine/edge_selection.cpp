@@ -1,44 +1,31 @@
 #include "engine/edge_selection.h"
 
+#include "engine/engine_state.h"
 #include "engine/failure_messages.h"
 #include "engine/point_location.h"
 #include "engine/report.h"
 #include "engine/start_index.h"
 #include "geometry/tolerance.h"
 
-// The stored edges by start point. edgeList is written by addEdge alone, so the index follows
-// it; a list emptied for the next run, or filled otherwise, is indexed afresh.
-static StartIndex storedStarts;
-
-static void followEdgeList() {
-    if (edgeCount == 0 || storedStarts.count != edgeCount) {
-        clearStartIndex(&storedStarts);
-        for (int16_t i = 0; i < static_cast<int16_t>(edgeCount); i++) {
-            addToStartIndex(&storedStarts, i);
-        }
-    }
-}
-
 // The lowest-numbered stored edge that starts at `from` and ends at `to`, below `limit`.
+// A bucket's edges come in index order, so the rest of a bucket is passed over from the
+// first edge at or past the limit.
 static int firstEdgeBetween(Point from, Point to, int limit) {
-    int buckets[START_BUCKETS];
-    const int bucketCount = bucketsNear(from.x, buckets);
-    for (int b = 0; b < bucketCount; b++) {
-        const int16_t* entries = storedStarts.bucketEdges[buckets[b]];
-        for (int k = 0; k < storedStarts.bucketSize[buckets[b]]; k++) {
-            const int i = entries[k];
-            const Edge& e = edgeList[i];
-            if (i < limit && samePoint(from.x, from.y, e.x1, e.y1) &&
-                samePoint(to.x, to.y, e.x2, e.y2)) {
-                limit = i;
-            }
+    visitStartsNear(engineState.storedStarts, from.x, [&](int i) {
+        if (i >= limit) {
+            return 0;
         }
-    }
+        const Edge& e = edgeList[i];
+        if (samePoint(from.x, from.y, e.x1, e.y1) && samePoint(to.x, to.y, e.x2, e.y2)) {
+            limit = i;
+            return 0;
+        }
+        return 1;
+    });
     return limit;
 }
 
 int addEdge(Point p, Point q) {
-    followEdgeList();
     // The first stored edge that matches either way decides, the same direction tested first.
     const int same = firstEdgeBetween(p, q, edgeCount);
     const int opposite = firstEdgeBetween(q, p, same);
@@ -54,40 +41,32 @@ int addEdge(Point p, Point q) {
         return -1;
     }
     edgeList[edgeCount] = {p.x, p.y, q.x, q.y, 0};
-    addToStartIndex(&storedStarts, static_cast<int16_t>(edgeCount));
+    addToStartIndex(&engineState.storedStarts, edgeCount);
     edgeCount++;
     return 1;
 }
 
 // A piece with both ends on the other boundary is either along it or crosses the other
 // polygon's inside or outside as a chord; its midpoint tells which.
-// Prepared at the first midpoint of each walk, since many walks need none.
-static PointLocator otherLocator;
-static int otherLocatorReady = 0;
-
 static int pieceIsKept(const VertexNode& s, const VertexNode& d, int16_t keep,
-                       const Polygon& other) {
+                       const Polygon& other, const PointLocator& otherLocator) {
     if (s.location == keep || d.location == keep) {
         return 1;
     }
     if (s.location != 0 || d.location != 0) {
         return 0;
     }
-    if (!otherLocatorReady) {
-        prepareLocator(other, &otherLocator);
-        otherLocatorReady = 1;
-    }
     Point middle = {(s.x + d.x) / 2, (s.y + d.y) / 2};
     int c = locatePoint(other, otherLocator, middle);
     return c == keep || c == 0;
 }
 
-int selectEdges(const VertexNode* list, int16_t count, int16_t keep, const Polygon& other) {
-    otherLocatorReady = 0;
+int selectEdges(const VertexNode* list, int16_t count, int16_t keep, const Polygon& other,
+                const PointLocator& otherLocator) {
     int16_t s = 0;
     int16_t d = list[s].next;
     for (int16_t step = 0; step < count; step++) {
-        if (pieceIsKept(list[s], list[d], keep, other) &&
+        if (pieceIsKept(list[s], list[d], keep, other, otherLocator) &&
             addEdge({list[s].x, list[s].y}, {list[d].x, list[d].y}) < 0) {
             return -1;
         }

@@ -6,13 +6,17 @@
 
 #include <cstdint>
 
+#include "engine/point_location.h"
 #include "geometry/point.h"
 #include "geometry/workspace.h"
 
 // Walks the ring of count nodes from node 0 and offers every piece that keep (1 inside,
-// -1 outside the other polygon) selects. 1 when done; -1 after reporting a full edge list.
-int selectEdges(const VertexNode* list, int16_t count, int16_t keep, const Polygon& other);
+// -1 outside the other polygon) selects; otherLocator is prepared from other as it stands.
+// 1 when done; -1 after reporting a full edge list.
+int selectEdges(const VertexNode* list, int16_t count, int16_t keep, const Polygon& other,
+                const PointLocator& otherLocator);
 
 // Stores the piece from p to q: 1 stored, 0 dropped or cancelled against a stored
-// piece, -1 after reporting a full edge list.
+// piece, -1 after reporting a full edge list. Only edges stored here since the engine's
+// state was reset are looked up.
 int addEdge(Point p, Point q);

@@ -4,6 +4,7 @@
 
 #include "engine/component_assembly.h"
 #include "engine/edge_selection.h"
+#include "engine/engine_state.h"
 #include "engine/failure_messages.h"
 #include "engine/report.h"
 #include "engine/vertex_lists.h"
@@ -62,14 +63,6 @@ static int assembleComponents(int16_t orientationA, int16_t* k) {
     }
 }
 
-void clearEdgeState() {
-    for (uint16_t i = 0; i < edgeCount; i++) {
-        edgeUsed[i] = 0;
-        edgeList[i].cancelled = 0;
-    }
-    edgeCount = 0;
-}
-
 int16_t computeOperation() {
     const int16_t orientationA = static_cast<int16_t>(orientation(polygonA));
     const int16_t orientationB = static_cast<int16_t>(orientation(polygonB));
@@ -82,14 +75,23 @@ int16_t computeOperation() {
     buildVertexLists();
     int status = insertIntersections();
     if (status > 0) {
-        status = selectEdges(vertexListA, vertexCountA, keepRule[currentOperation][0], polygonB);
+        status = selectEdges(vertexListA, vertexCountA, keepRule[currentOperation][0], polygonB,
+                             engineState.locatorB);
     }
     if (status > 0) {
-        status = selectEdges(vertexListB, vertexCountB, keepRule[currentOperation][1], polygonA);
+        status = selectEdges(vertexListB, vertexCountB, keepRule[currentOperation][1], polygonA,
+                             engineState.locatorA);
     }
     if (status > 0) {
         status = assembleComponents(orientationA, &k);
     }
     resultCount = k;
     return status > 0 ? k : static_cast<int16_t>(-1);
+}
+
+int16_t runOperation(int16_t operation) {
+    resetEngineState();
+    currentOperation = operation;
+    resultCount = computeOperation();
+    return resultCount;
 }

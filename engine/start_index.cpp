@@ -3,12 +3,17 @@
 #include <algorithm>
 
 void clearStartIndex(StartIndex* index) {
-    std::fill(index->bucketSize, index->bucketSize + START_BUCKETS, 0);
-    index->count = 0;
+    std::fill(index->firstLink, index->firstLink + START_BUCKETS, 0);
 }
 
-void addToStartIndex(StartIndex* index, int16_t edge) {
+void addToStartIndex(StartIndex* index, int edge) {
     const int bucket = startBucketOf(startStretchOf(edgeList[edge].x1));
-    index->bucketEdges[bucket][index->bucketSize[bucket]++] = edge;
-    index->count++;
+    const int32_t link = edge + 1;
+    if (index->firstLink[bucket] == 0) {
+        index->firstLink[bucket] = link;
+    } else {
+        index->nextLink[index->lastLink[bucket] - 1] = link;
+    }
+    index->lastLink[bucket] = link;
+    index->nextLink[edge] = 0;
 }

@@ -15,19 +15,25 @@
 
 constexpr int START_BUCKETS = 64;
 
+// Each bucket is a chain through its edges in the order entered. A link is an edgeList
+// index plus one, so that 0 ends a chain and an index of zeros, as at program start, is
+// empty.
 struct StartIndex {
-    int16_t bucketSize[START_BUCKETS];
-    int16_t bucketEdges[START_BUCKETS][MAX_EDGES];  // edgeList indices, in the order entered
-    int16_t count;
+    int32_t firstLink[START_BUCKETS];
+    int32_t lastLink[START_BUCKETS];  // meaningful only where firstLink is not 0
+    int32_t nextLink[MAX_EDGES];
 };
+static_assert(MAX_EDGES < INT32_MAX, "a link must hold every edge index plus one");
 
 void clearStartIndex(StartIndex* index);
 // Enters edgeList[edge], by its start x as it stands now.
-void addToStartIndex(StartIndex* index, int16_t edge);
+void addToStartIndex(StartIndex* index, int edge);
 
-// The buckets that hold every entered edge whose start x is within EPSILON of x, each once:
-// returns how many were written to buckets.
-inline int bucketsNear(double x, int buckets[START_BUCKETS]);
+// Calls visit(i) for every entered edge i whose start x may be within EPSILON of x: bucket
+// by bucket, each bucket's edges in the order entered, each edge once. visit returns 0 to
+// pass over the rest of that bucket.
+template <typename Visit>
+inline void visitStartsNear(const StartIndex& index, double x, Visit visit);
 
 // Every query goes through this, so it is defined here to be inlined.
 
@@ -43,13 +49,18 @@ inline int startBucketOf(int64_t stretch) {
 }
 
 // nearlyEqual(x, s) holds only when |x - s| < EPSILON up to one rounding, so s lies within
-// twice that of x; rounding x -/+ 2 EPSILON keeps its order against every such s.
-inline int bucketsNear(double x, int buckets[START_BUCKETS]) {
+// twice that of x; rounding x -/+ 2 EPSILON keeps its order against every such s. Far out,
+// the stretches touched may be more than the buckets, and then every bucket is visited once.
+template <typename Visit>
+inline void visitStartsNear(const StartIndex& index, double x, Visit visit) {
     const int64_t first = startStretchOf(x - 2 * EPSILON);
     const int64_t last = std::min(startStretchOf(x + 2 * EPSILON), first + START_BUCKETS - 1);
-    int count = 0;
     for (int64_t s = first; s <= last; s++) {
-        buckets[count++] = startBucketOf(s);
+        for (int32_t link = index.firstLink[startBucketOf(s)]; link != 0;
+             link = index.nextLink[link - 1]) {
+            if (!visit(static_cast<int>(link - 1))) {
+                break;
+            }
+        }
     }
-    return count;
 }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <bit>
 
+#include "engine/boxed_edges.h"
+#include "engine/engine_state.h"
 #include "engine/failure_messages.h"
 #include "engine/height_bands.h"
 #include "engine/point_location.h"
@@ -10,15 +12,13 @@
 #include "geometry/segment_intersection.h"
 #include "geometry/tolerance.h"
 
-static PointLocator otherLocator;
-
 static void buildVertexList(VertexNode* list, int16_t* count, const Polygon& own,
-                            const Polygon& other) {
-    prepareLocator(other, &otherLocator);
+                            const Polygon& other, PointLocator* otherLocator) {
+    prepareLocator(other, otherLocator);
     for (int16_t i = 0; i < own.count; i++) {
         list[i].x = own.x[i];
         list[i].y = own.y[i];
-        list[i].location = locatePoint(other, otherLocator, {own.x[i], own.y[i]});
+        list[i].location = locatePoint(other, *otherLocator, {own.x[i], own.y[i]});
         list[i].next = static_cast<int16_t>(i + 1);
     }
     list[own.count - 1].next = 0;
@@ -26,8 +26,8 @@ static void buildVertexList(VertexNode* list, int16_t* count, const Polygon& own
 }
 
 void buildVertexLists() {
-    buildVertexList(vertexListA, &vertexCountA, polygonA, polygonB);
-    buildVertexList(vertexListB, &vertexCountB, polygonB, polygonA);
+    buildVertexList(vertexListA, &vertexCountA, polygonA, polygonB, &engineState.locatorB);
+    buildVertexList(vertexListB, &vertexCountB, polygonB, polygonA, &engineState.locatorA);
 }
 
 static Point nodePoint(const VertexNode& node) {
@@ -38,9 +38,8 @@ static Point nodePoint(const VertexNode& node) {
 // and the next of the polygon's own vertices, which ends the edge. Returned in index order,
 // each once, so that looking through them is the scan of the whole list in index order
 // with every node off the stretch passed over.
-static int16_t stretchNodes[MAX_NODES + 1];
-
 static int collectEdgeStretch(const VertexNode* list, int16_t vertices, int16_t start) {
+    int16_t* stretchNodes = engineState.stretchNodes;
     int n = 0;
     int16_t k = start;
     stretchNodes[n++] = k;
@@ -64,7 +63,7 @@ int16_t locateOnEdge(const VertexNode* list, int16_t count, int16_t vertices, Po
     double best = 0.0;
     int16_t result = start;
     for (int s = 0; s < stretch; s++) {
-        const int16_t k = stretchNodes[s];
+        const int16_t k = engineState.stretchNodes[s];
         double tk = 0.0;
         if (k >= count || pointOnSegment(nodePoint(list[k]), edge, &tk) == 0) {
             continue;
@@ -149,16 +148,6 @@ static int insertSharedStretch(VertexNode* list, int16_t* count, int16_t vertice
 
 // An edge of a polygon with its bounding box. The polygon's own nodes never move while
 // points are inserted, so B's edges are boxed once per pass.
-struct BoxedEdge {
-    Segment segment;
-    double minX;
-    double maxX;
-    double minY;
-    double maxY;
-};
-
-static BoxedEdge boxedEdgesB[MAX_VERTICES];
-
 static BoxedEdge boxedEdge(const VertexNode* list, int16_t i, int16_t polygonCount) {
     const VertexNode& from = list[i];
     const VertexNode& to = list[i + 1 < polygonCount ? i + 1 : 0];
@@ -176,27 +165,23 @@ static int boxesApart(const BoxedEdge& a, const BoxedEdge& b) {
            clearlyGreater(b.minY, a.maxY) || clearlyGreater(a.minY, b.maxY);
 }
 
-// B's edges by height bands: bit j of a band's mask is set when edge j's box, widened by
-// twice the tolerance, reaches into the band. Boxes that the rejection lets through overlap
-// in height once so widened, so an edge of A meets in its own bands every edge of B that
-// can pass; the bits come out in edge order, as the plain double loop takes the pairs.
-constexpr int PAIR_BANDS = 32;
-constexpr int MASK_WORDS = (MAX_VERTICES + 63) / 64;
-static uint64_t bandMasksB[PAIR_BANDS][MASK_WORDS];
-
+// B's edges by height bands. Boxes that the rejection lets through overlap in height once
+// widened by twice the tolerance, so an edge of A meets in its own bands every edge of B
+// that can pass; the bits come out in edge order, as the plain double loop takes the pairs.
 static HeightBands fileEdgesOfB(int16_t countB) {
+    FiledEdges& filedB = engineState.filedB;
     double bottom = 0;
     double top = 0;
     for (int16_t j = 0; j < countB; j++) {
-        bottom = j == 0 ? boxedEdgesB[j].minY : std::min(bottom, boxedEdgesB[j].minY);
-        top = j == 0 ? boxedEdgesB[j].maxY : std::max(top, boxedEdgesB[j].maxY);
+        bottom = j == 0 ? filedB.edges[j].minY : std::min(bottom, filedB.edges[j].minY);
+        top = j == 0 ? filedB.edges[j].maxY : std::max(top, filedB.edges[j].maxY);
     }
     const HeightBands bands = heightBands(bottom - 2 * EPSILON, top + 2 * EPSILON, PAIR_BANDS);
-    std::fill(&bandMasksB[0][0], &bandMasksB[0][0] + PAIR_BANDS * MASK_WORDS, 0);
+    std::fill(&filedB.bandMasks[0][0], &filedB.bandMasks[0][0] + PAIR_BANDS * MASK_WORDS, 0);
     for (int16_t j = 0; j < countB; j++) {
-        const int last = bandOf(bands, boxedEdgesB[j].maxY + 2 * EPSILON);
-        for (int b = bandOf(bands, boxedEdgesB[j].minY - 2 * EPSILON); b <= last; b++) {
-            bandMasksB[b][j / 64] |= uint64_t{1} << (j % 64);
+        const int last = bandOf(bands, filedB.edges[j].maxY + 2 * EPSILON);
+        for (int b = bandOf(bands, filedB.edges[j].minY - 2 * EPSILON); b <= last; b++) {
+            filedB.bandMasks[b][j / 64] |= uint64_t{1} << (j % 64);
         }
     }
     return bands;
@@ -229,8 +214,9 @@ static int insertPair(const Segment& a, int16_t i, const Segment& b, int16_t j) 
 int insertIntersections() {
     const int16_t countA = polygonA.count;
     const int16_t countB = polygonB.count;
+    FiledEdges& filedB = engineState.filedB;
     for (int16_t j = 0; j < countB; j++) {
-        boxedEdgesB[j] = boxedEdge(vertexListB, j, countB);
+        filedB.edges[j] = boxedEdge(vertexListB, j, countB);
     }
     const HeightBands bands = fileEdgesOfB(countB);
     for (int16_t i = 0; i < countA; i++) {
@@ -239,14 +225,14 @@ int insertIntersections() {
         const int last = bandOf(bands, boxedA.maxY);
         for (int b = bandOf(bands, boxedA.minY); b <= last; b++) {
             for (int w = 0; w < MASK_WORDS; w++) {
-                reach[w] |= bandMasksB[b][w];
+                reach[w] |= filedB.bandMasks[b][w];
             }
         }
         for (int w = 0; w < MASK_WORDS; w++) {
             for (uint64_t bits = reach[w]; bits != 0; bits &= bits - 1) {
                 const int16_t j = static_cast<int16_t>(w * 64 + std::countr_zero(bits));
-                if (!boxesApart(boxedA, boxedEdgesB[j]) &&
-                    insertPair(boxedA.segment, i, boxedEdgesB[j].segment, j) < 0) {
+                if (!boxesApart(boxedA, filedB.edges[j]) &&
+                    insertPair(boxedA.segment, i, filedB.edges[j].segment, j) < 0) {
                     return -1;
                 }
             }

@@ -190,14 +190,10 @@ void checkComponent(const Polygon& component) {
 void runAndCheck(int16_t operation) {
     const Polygon aBefore = polygonA;
     const Polygon bBefore = polygonB;
-    clearEdgeState();
-    currentOperation = operation;
     reportsSeen = 0;
-    const int16_t returned = computeOperation();
+    const int16_t returned = runOperation(operation);
 
     check(returned == -1 || (returned >= 0 && returned <= MAX_RESULTS), "return out of range");
-    check(resultCount >= 0 && resultCount <= MAX_RESULTS, "resultCount out of range");
-    check(returned == -1 || returned == resultCount, "return differs from resultCount");
     check(returned == -1 ? reportsSeen == 1 : reportsSeen == 0,
           "a failure not reported exactly once, or a success reported");
     check(reportsSeen == 0 || isEngineMessage(lastReport), "an unknown failure message");

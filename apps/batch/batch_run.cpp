@@ -69,11 +69,9 @@ bool resultIsFinite() {
     return true;
 }
 
-// The engine's edge state starts clean in a fresh process, as its caller must guarantee.
 int compute(int16_t operation) {
-    currentOperation = operation;
     setReportHook(reportEngineFailure);
-    resultCount = computeOperation();
+    runOperation(operation);
     if (resultCount < 0) {
         if (!engineReported) {
             printEngineFailure("Computation failed");

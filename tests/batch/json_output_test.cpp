@@ -54,8 +54,7 @@ class JsonOutput : public JsonTool, public ::testing::WithParamInterface<JsonCas
 TEST_P(JsonOutput, CarriesTheEngineResultExactly) {
     const JsonCase& c = GetParam();
     ASSERT_EQ(loadPolygonFile(c.input), LOAD_DONE);
-    currentOperation = c.operation;
-    resultCount = computeOperation();
+    runOperation(c.operation);
     ASSERT_GT(resultCount, 0);
 
     BatchRun run = runBatchTool({c.operationWord, c.input, "--json"});

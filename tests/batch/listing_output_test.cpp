@@ -30,8 +30,7 @@ const std::vector<Point> inner = {{0.3, 0.3}, {0.7, 0.3}, {0.5, 0.7}};
 // What the Disk File command writes for this pair and operation, computed in this process.
 std::string diskFileListing(const ListingCase& c) {
     EXPECT_EQ(loadPolygonFile(c.input), LOAD_DONE);
-    currentOperation = c.operation;
-    resultCount = computeOperation();
+    runOperation(c.operation);
     EXPECT_GT(resultCount, 0);
     EXPECT_EQ(writeResultListing("expected.txt"), 1);
     return readWholeFile("expected.txt");

@@ -15,11 +15,8 @@ struct Components {
     int holes;
 };
 
-// The engine's caller clears the edge state before every run.
 Components compute(int16_t operation) {
-    currentOperation = operation;
-    clearEdgeState();
-    resultCount = computeOperation();
+    runOperation(operation);
     Components found = {0, 0};
     for (int i = 0; i < resultCount; ++i) {
         (resultIsHole[i] ? found.holes : found.islands)++;

@@ -10,6 +10,7 @@
 #include "adversarial_inputs.h"
 #include "engine/component_assembly.h"
 #include "engine/edge_selection.h"
+#include "engine/engine_state.h"
 #include "engine_test_support.h"
 #include "equivalence_checks.h"
 #include "reference_steps.h"
@@ -67,11 +68,7 @@ TEST(EdgeChaining, StoresAndChainsAsThePlainScans) {
     static ReferenceEdges expected;
     int outcomes[3] = {0, 0, 0};  // loops written, lists used up, failures
     for (int run = 0; run < 3000; run++) {
-        for (int i = 0; i < edgeCount; i++) {
-            edgeUsed[i] = 0;
-            edgeList[i].cancelled = 0;
-        }
-        edgeCount = 0;
+        resetEngineState();
         expected.count = 0;
         for (const auto& [p, q] : hostileOffers(&random)) {
             ASSERT_EQ(addEdge(p, q), referenceAddEdge(&expected, p, q)) << "run " << run;

@@ -82,15 +82,10 @@ void expectSameList(const VertexNode* expected, int16_t expectedCount, const Ver
     }
 }
 
-struct Outcome {
-    int returned;
-    int written;  // components in the result slots
-};
-
 // The operation replayed with the plain steps on the polygons as the run left them (B in
 // the orientation it chose), each step's output compared with what the run left: what the
-// operation should have returned and written.
-Outcome replayWithPlainSteps(int16_t operation) {
+// operation should have returned.
+int replayWithPlainSteps(int16_t operation) {
     static VertexNode listA[MAX_NODES];
     static VertexNode listB[MAX_NODES];
     int16_t countA = 0;
@@ -102,13 +97,13 @@ Outcome replayWithPlainSteps(int16_t operation) {
     expectSameList(listA, countA, vertexListA, vertexCountA);
     expectSameList(listB, countB, vertexListB, vertexCountB);
     if (inserted < 0) {
-        return {-1, 0};
+        return -1;
     }
     static ReferenceEdges expected;
     expected.count = 0;
     if (referenceSelectEdges(&expected, listA, countA, keepRule[operation][0], polygonB) < 0 ||
         referenceSelectEdges(&expected, listB, countB, keepRule[operation][1], polygonA) < 0) {
-        return {-1, 0};
+        return -1;
     }
     expectSameEdges(expected, false);
     int k = 0;
@@ -118,7 +113,7 @@ Outcome replayWithPlainSteps(int16_t operation) {
         const int result = referenceAssembleComponent(&expected, &loop, &message);
         if (result <= 0) {
             expectSameEdges(expected, true);
-            return {result == 0 ? k : -1, k};
+            return result == 0 ? k : -1;
         }
         EXPECT_EQ(resultPolygons[k].count, loop.count) << "component " << k;
         for (int v = 0; v < loop.count && v < resultPolygons[k].count; v++) {
@@ -130,10 +125,10 @@ Outcome replayWithPlainSteps(int16_t operation) {
             expectSameEdges(expected, true);
             for (int i = 0; i < expected.count; i++) {
                 if (expected.used[i] == 0 && expected.edge[i].cancelled == 0) {
-                    return {-1, k};
+                    return -1;
                 }
             }
-            return {k, k};
+            return k;
         }
     }
 }
@@ -152,16 +147,13 @@ TEST(OperationEquivalence, EveryStepAsThePlainSteps) {
             installRecorder();
             polygonA = a;
             polygonB = b;
-            clearEdgeState();
-            currentOperation = operation;
-            const int16_t returned = computeOperation();
+            const int16_t returned = runOperation(operation);
             const size_t reports = recordedReports.size();
-            const Outcome expected = replayWithPlainSteps(operation);
+            const int expected = replayWithPlainSteps(operation);
             ASSERT_FALSE(::testing::Test::HasFailure())
                 << "operation " << operation << " on " << describePair(a, b);
-            ASSERT_EQ(returned, expected.returned)
+            ASSERT_EQ(returned, expected)
                 << "operation " << operation << " on " << describePair(a, b);
-            ASSERT_EQ(resultCount, expected.written);
             ASSERT_EQ(reports, returned < 0 ? 1u : 0u);
             results[returned < 0 ? 2 : returned == 0 ? 0 : 1]++;
         }

@@ -178,13 +178,6 @@ void loadPair(const std::vector<Point>& a, const std::vector<Point>& b) {
     polygonsLoaded = 1;
 }
 
-// A fresh run as the operation command prepares it.
-int16_t runOperation(int16_t operation) {
-    clearEdgeState();
-    currentOperation = operation;
-    return computeOperation();
-}
-
 void expectResult(const std::vector<ExpectedComponent>& expected, int16_t returned,
                   const std::string& label) {
     ASSERT_EQ(returned, static_cast<int16_t>(expected.size())) << label;
@@ -246,7 +239,6 @@ TEST(ComponentLimit, TwentyFirstComponentFailsWithOneMessage) {
     loadPair(comb(21), square(0.02, 0.5, 0.1));
     polygonB.x[1] = polygonB.x[2] = 0.98;
     EXPECT_EQ(runOperation(OP_INTERSECTION), -1);
-    EXPECT_EQ(resultCount, 20);
     ASSERT_EQ(recordedReports.size(), 1u);
     EXPECT_EQ(recordedReports[0].text, "Too many components in result. Press any key to continue");
     EXPECT_EQ(recordedReports[0].place, ReportPlace::MessageLine);

@@ -249,10 +249,8 @@ void runOperations(GEOSContextHandle_t geos, const Polygon& a, const Polygon& b,
     for (int16_t op = 0; op < 4; op++) {
         polygonA = a;
         polygonB = b;
-        clearEdgeState();
-        currentOperation = op;
         reportsSeen = 0;
-        int16_t returned = computeOperation();
+        int16_t returned = runOperation(op);
         tally->runs++;
         std::string pair = "op " + std::to_string(op) + "\n  A " + describePolygon(a) + "\n  B " +
                            describePolygon(b);

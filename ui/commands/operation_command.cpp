@@ -27,11 +27,10 @@ void operationCommand() {
         moveHighlight(ITEM_SCREEN);
         return;
     }
-    clearEdgeState();
     const char* name = operationNames[currentOperation];
     drawTextf(messageX, messageY, calculatingColour, "Calculating %s ", name);
     setReportHook(showEngineFailure);
-    resultCount = computeOperation();
+    runOperation(currentOperation);
     if (resultCount == 0) {
         clearMessage(messageX, messageY);
         drawTextf(messageX, messageY, noticeColour, "%s not found. Press any key to continue",

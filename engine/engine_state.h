@@ -1,0 +1,32 @@
+#pragma once
+
+// The engine's working state beside the workspace's vertex lists and edge list: what its
+// steps prepare during one run and look things up in. It lives in this one record, and
+// resetEngineState empties it, with the edge state of the workspace, before every run.
+
+#include <cstdint>
+
+#include "engine/boxed_edges.h"
+#include "engine/point_location.h"
+#include "engine/start_index.h"
+#include "geometry/workspace.h"
+
+struct EngineState {
+    // Prepared from polygonA and polygonB once B is oriented; the vertex lists and the
+    // midpoints of edge selection are classified against them.
+    PointLocator locatorA;
+    PointLocator locatorB;
+    // B's edges for the intersection pass.
+    FiledEdges filedB;
+    // The nodes of one edge's stretch of the ring, while a point is placed on it.
+    int16_t stretchNodes[MAX_NODES + 1];
+    // edgeList by start point; addEdge enters every edge it stores.
+    StartIndex storedStarts;
+};
+
+extern EngineState engineState;
+
+// Empties the edge list, clearing the flags of the edges the previous run used (edges are
+// stored later without touching their flags), and the record's index. A fresh process
+// starts in the same state.
+void resetEngineState();
