@@ -5,8 +5,9 @@
 #include <cstdint>
 
 #include "platform/console.h"
+#include "platform/palette.h"
 
-constexpr int TEXT_DEFAULT_COLOUR = 7;  // light grey on black
+constexpr int TEXT_DEFAULT_COLOUR = LIGHT_GREY;  // on black
 
 struct TextCell {
     uint8_t character = ' ';  // code page 437

@@ -5,10 +5,10 @@
 #include <cstdint>
 
 #include "platform/graphics.h"
+#include "platform/palette.h"
 
 constexpr int PAGE_COUNT = 2;
 constexpr int PAGE_PIXELS = SCREEN_WIDTH * SCREEN_HEIGHT;
-constexpr int WHITE = 15;
 
 // The settings start as a freshly opened mode has them (see resetGraphicsSettings).
 struct EgaState {

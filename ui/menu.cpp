@@ -1,6 +1,7 @@
 #include "ui/menu.h"
 
 #include "platform/graphics.h"
+#include "ui/colours.h"
 #include "ui/keys.h"
 #include "ui/screen.h"
 
@@ -119,12 +120,12 @@ void drawMenuBox(int16_t x, int16_t y, int n, int widest, const char* const* lin
 }
 
 void drawTitleAndHelp() {
-    setcolor(15);
+    setcolor(TITLE_COLOUR);
     outtextxy(272, 16, "VOXTELA");
-    setcolor(2);
+    setcolor(HELP_COLOUR);
     outtextxy(96, 322, "Press initial letter of desired selection, or");
     outtextxy(96, 336, "Use arrow keys to move highlight, then press Enter.");
-    setcolor(15);
+    setcolor(TITLE_COLOUR);
     outtextxy(560, 322, "Esc exits.");
     setcolor(normalColor);
 }
@@ -139,7 +140,7 @@ void drawMenu() {
     drawTitleAndHelp();
     setlinestyle(LINE_SOLID, 0, LINE_THIN);
     setcolor(normalColor);
-    setfillstyle(FILL_EMPTY, 0);
+    setfillstyle(FILL_EMPTY, BACKGROUND_COLOUR);
 }
 
 void highlightItem(int16_t item) {

@@ -5,11 +5,6 @@
 
 #include <cstdint>
 
-constexpr int menuBorderColor = 14;
-constexpr int menuFillColor = 7;
-constexpr int normalColor = 0;
-constexpr int highlightColor = 4;
-
 constexpr int ITEM_COUNT = 12;
 // Items by number, as the commands move the highlight to them.
 constexpr int16_t ITEM_SCREEN = 0;

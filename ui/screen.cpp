@@ -6,8 +6,8 @@
 #include "platform/console.h"
 #include "platform/graphics.h"
 #include "platform/mouse.h"
+#include "ui/colours.h"
 #include "ui/keys.h"
-#include "ui/menu.h"
 
 int16_t graphMode = 0;
 int16_t maxX = 0;
@@ -49,10 +49,10 @@ void buildMark(int colour, unsigned char* image) {
 // The cross-hair: four arms of three pixels at distances 2 to 4 from the centre (5, 5).
 void buildCursor() {
     for (int d = 2; d <= 4; ++d) {
-        putpixel(5, 5 - d, 15);
-        putpixel(5 - d, 5, 15);
-        putpixel(5 + d, 5, 15);
-        putpixel(5, 5 + d, 15);
+        putpixel(5, 5 - d, CURSOR_COLOUR);
+        putpixel(5 - d, 5, CURSOR_COLOUR);
+        putpixel(5 + d, 5, CURSOR_COLOUR);
+        putpixel(5, 5 + d, CURSOR_COLOUR);
     }
     getimage(0, 0, 9, 9, cursorImage);
     putimage(0, 0, cursorImage, PUT_XOR);
@@ -105,8 +105,8 @@ bool setupGraphics() {
     promptTop = static_cast<int16_t>(maxY - 13);
 
     setviewport(0, 0, maxX, maxY, 1);
-    buildMark(10, markImageA);
-    buildMark(12, markImageB);
+    buildMark(POLYGON_A_COLOUR, markImageA);
+    buildMark(POLYGON_B_COLOUR, markImageB);
     buildCursor();
     settextstyle(FONT_DEFAULT, TEXT_HORIZONTAL, 1);
 
@@ -167,7 +167,7 @@ void drawTextf(int x, int y, int colour, const char* format, ...) {
 
 int promptInput(int x, int y, char* buffer) {
     moveto(x, y);
-    setcolor(15);
+    setcolor(TYPED_TEXT_COLOUR);
     const int fieldStart = x;
     int length = 0;
     for (;;) {

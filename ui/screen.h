@@ -11,22 +11,22 @@ constexpr int DRAWING_PAGE = 1;
 
 // Set once by setupGraphics.
 extern int16_t graphMode;
-extern int16_t maxX;  // 639
-extern int16_t maxY;  // 349
+extern int16_t maxX;   // 639
+extern int16_t maxY;   // 349
 extern double xScale;  // maxX - 10: pixels per unit of x
 extern double yScale;  // maxY - 20
 extern double xInverseScale;
 extern double yInverseScale;
-extern int16_t promptX;    // 8
-extern int16_t promptTop;  // maxY - 13: top row of the drawing page's status strip
+extern int16_t promptX;           // 8
+extern int16_t promptTop;         // maxY - 13: top row of the drawing page's status strip
 constexpr int16_t messageX = 32;  // the menu page's message line
 constexpr int16_t messageY = 192;
 constexpr int PROMPT_RIGHT_LIMIT = 632;
 
 constexpr int IMAGE_BUFFER_SIZE = 256;
 extern unsigned char cursorImage[IMAGE_BUFFER_SIZE];  // 10 x 10 cross-hair, XOR
-extern unsigned char markImageA[IMAGE_BUFFER_SIZE];   // 2 x 2, colour 10, XOR
-extern unsigned char markImageB[IMAGE_BUFFER_SIZE];   // 2 x 2, colour 12, XOR
+extern unsigned char markImageA[IMAGE_BUFFER_SIZE];   // 2 x 2, polygon A's colour, XOR
+extern unsigned char markImageB[IMAGE_BUFFER_SIZE];   // 2 x 2, polygon B's colour, XOR
 extern int16_t mousePresent;
 
 // Opens the 640 x 350 two-page mode. On failure it has printed the start-up message

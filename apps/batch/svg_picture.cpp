@@ -7,6 +7,7 @@
 #include "apps/batch/utf8_text.h"
 #include "files/safe_write.h"
 #include "geometry/workspace.h"
+#include "ui/colours.h"
 
 namespace {
 
@@ -15,13 +16,16 @@ struct PictureTitle {
     int operation;
 };
 
-// The palette colours of the views.
-constexpr const char* COLOR_A = "#55FF55";
-constexpr const char* COLOR_B = "#FF5555";
-constexpr const char* COLOR_ISLAND = "#FFFF55";
-constexpr const char* COLOR_HOLE = "#5555FF";
-constexpr const char* COLOR_FRAME = "#AAAAAA";
-constexpr const char* COLOR_TITLE = "#FFFFFF";
+// A palette colour as the picture names it, "#RRGGBB"; the views' colours by their roles.
+struct SvgColour {
+    char text[8];
+};
+
+SvgColour svgColour(int colour) {
+    SvgColour named;
+    snprintf(named.text, sizeof named.text, "#%06X", static_cast<unsigned>(egaPalette[colour]));
+    return named;
+}
 
 // A title strip above the square; the picture's user units are those of the unit square.
 constexpr const char* PICTURE_HEADER =
@@ -88,11 +92,12 @@ int writePicture(FILE* file, const void* context) {
     fputs("<title>", file);
     writeTitleText(file, title);
     fputs("</title>\n", file);
-    fputs("<rect x=\"0\" y=\"-0.0625\" width=\"1\" height=\"1.0625\" fill=\"#000000\"/>\n", file);
+    fprintf(file, "<rect x=\"0\" y=\"-0.0625\" width=\"1\" height=\"1.0625\" fill=\"%s\"/>\n",
+            svgColour(BACKGROUND_COLOUR).text);
     fprintf(file,
             "<text x=\"0.01\" y=\"-0.02\" font-family=\"monospace\" font-size=\"0.035\""
             " fill=\"%s\">",
-            COLOR_TITLE);
+            svgColour(WHITE).text);
     writeTitleText(file, title);
     fputs("</text>\n", file);
     // The world's y grows upward, the picture's downward.
@@ -100,16 +105,16 @@ int writePicture(FILE* file, const void* context) {
     fprintf(file,
             "<rect x=\"0\" y=\"0\" width=\"1\" height=\"1\" fill=\"none\" stroke=\"%s\""
             " stroke-width=\"0.002\"/>\n",
-            COLOR_FRAME);
+            svgColour(LIGHT_GREY).text);
     for (int hole = 0; hole <= 1; ++hole) {
         for (int k = 0; k < resultCount && k < MAX_RESULTS; ++k) {
             if (resultIsHole[k] == hole) {
-                writePolygon(file, resultPolygons[k], hole ? COLOR_HOLE : COLOR_ISLAND, nullptr);
+                writePolygon(file, resultPolygons[k], svgColour(resultColours[hole]).text, nullptr);
             }
         }
     }
-    writePolygon(file, polygonA, nullptr, COLOR_A);
-    writePolygon(file, polygonB, nullptr, COLOR_B);
+    writePolygon(file, polygonA, nullptr, svgColour(POLYGON_A_COLOUR).text);
+    writePolygon(file, polygonB, nullptr, svgColour(POLYGON_B_COLOUR).text);
     fputs("</g>\n</svg>\n", file);
     return 1;
 }

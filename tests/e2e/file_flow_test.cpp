@@ -8,12 +8,11 @@
 #include "tests/support/scratch_folder.h"
 #include "tests/support/scripted_program.h"
 #include "tests/support/shot_text.h"
+#include "ui/colours.h"
 #include "ui/commands/file_commands.h"
 #include "ui/menu.h"
 
 namespace {
-
-constexpr int GREEN = 10, RED = 12, BLUE = 1;
 
 // The newcomer's first steps with the shipped samples: f, pdat1, and the pair is there.
 TEST(FileFlow, ReplayLoadsASampleDatasetAndShowsIt) {
@@ -27,14 +26,14 @@ TEST(FileFlow, ReplayLoadsASampleDatasetAndShowsIt) {
     // pdat1: A is the square from 0.1 to 0.6, B the square from 0.4 to 0.9; their left
     // and right sides at mid-height: x 0.1 at column 63, 0.9 at 566; y 0.35 at row 214,
     // 0.65 at row 115.
-    EXPECT_EQ(pair.at(63, 214), egaRgb[GREEN]);
-    EXPECT_EQ(pair.at(566, 115), egaRgb[RED]);
+    EXPECT_EQ(pair.at(63, 214), egaPalette[LIGHT_GREEN]);
+    EXPECT_EQ(pair.at(566, 115), egaPalette[LIGHT_RED]);
     expectShotText(pair, 24, 339, BLUE, "       PDAT1");
     expectShotText(pair, 144, 339, BLUE, "A:green B:red");
 
     RgbImage menu = loadShot(folder + "/menu.png");
     expectShotText(menu, 252, 87, highlightColor, "Intersection");
-    EXPECT_EQ(countShotColour(menu, 0, 330, 639, 335, GREEN), 0);
+    EXPECT_EQ(countShotColour(menu, 0, 330, 639, 335, LIGHT_GREEN), 0);
 }
 
 class FileFlowInProgram : public ScratchFolder {};

@@ -5,24 +5,10 @@
 
 #include "tests/support/png_image.h"
 #include "tests/support/replay_tool.h"
+#include "tests/support/shot_text.h"
+#include "ui/colours.h"
 
 namespace {
-
-constexpr uint32_t BLACK = 0x000000;
-constexpr uint32_t RED = 0xAA0000;
-constexpr uint32_t LIGHT_GREY = 0xAAAAAA;
-constexpr uint32_t YELLOW = 0xFFFF55;
-constexpr uint32_t WHITE = 0xFFFFFF;
-
-int countColour(const RgbImage& image, int left, int top, int right, int bottom, uint32_t rgb) {
-    int count = 0;
-    for (int y = top; y <= bottom; ++y) {
-        for (int x = left; x <= right; ++x) {
-            count += image.at(x, y) == rgb ? 1 : 0;
-        }
-    }
-    return count;
-}
 
 class MenuPicture : public ::testing::Test {
   protected:
@@ -42,18 +28,19 @@ TEST_F(MenuPicture, BoxOutlinesAreYellow) {
         int x, y, right, bottom;
     } boxes[] = {{32, 40, 157, 131}, {244, 40, 353, 183}, {440, 40, 573, 131}};
     for (const auto& b : boxes) {
-        EXPECT_EQ(shot.at(b.x, b.y), YELLOW);
-        EXPECT_EQ(shot.at(b.right, b.y), YELLOW);
-        EXPECT_EQ(shot.at(b.x, b.bottom), YELLOW);
-        EXPECT_EQ(shot.at(b.right, b.bottom), YELLOW);
-        EXPECT_EQ(shot.at(b.x + 4, b.y + 4), LIGHT_GREY);
+        EXPECT_EQ(shot.at(b.x, b.y), egaPalette[YELLOW]);
+        EXPECT_EQ(shot.at(b.right, b.y), egaPalette[YELLOW]);
+        EXPECT_EQ(shot.at(b.x, b.bottom), egaPalette[YELLOW]);
+        EXPECT_EQ(shot.at(b.right, b.bottom), egaPalette[YELLOW]);
+        EXPECT_EQ(shot.at(b.x + 4, b.y + 4), egaPalette[LIGHT_GREY]);
     }
 }
 
 TEST_F(MenuPicture, TitleIsWhiteAtItsPlace) {
-    EXPECT_GT(countColour(shot, 272, 16, 327, 23, WHITE), 0);
+    EXPECT_GT(countShotColour(shot, 272, 16, 327, 23, WHITE), 0);
     // Nothing else white in the band of the title.
-    EXPECT_EQ(countColour(shot, 0, 0, 639, 39, WHITE), countColour(shot, 272, 16, 327, 23, WHITE));
+    EXPECT_EQ(countShotColour(shot, 0, 0, 639, 39, WHITE),
+              countShotColour(shot, 272, 16, 327, 23, WHITE));
 }
 
 TEST_F(MenuPicture, DownHighlightsKeyboardInRedAndTheOthersStayBlackOnGrey) {
@@ -69,9 +56,9 @@ TEST_F(MenuPicture, DownHighlightsKeyboardInRedAndTheOthersStayBlackOnGrey) {
         const int right = item.x + 8 * static_cast<int>(strlen(item.text)) - 1;
         const int bottom = item.y + 7;
         const int cells = (right - item.x + 1) * 8;
-        const int red = countColour(shot, item.x, item.y, right, bottom, RED);
-        const int black = countColour(shot, item.x, item.y, right, bottom, BLACK);
-        const int grey = countColour(shot, item.x, item.y, right, bottom, LIGHT_GREY);
+        const int red = countShotColour(shot, item.x, item.y, right, bottom, RED);
+        const int black = countShotColour(shot, item.x, item.y, right, bottom, BLACK);
+        const int grey = countShotColour(shot, item.x, item.y, right, bottom, LIGHT_GREY);
         if (item.y == 100 && item.x == 40) {
             EXPECT_GT(red, 0) << item.text;
             EXPECT_EQ(black, 0) << item.text;

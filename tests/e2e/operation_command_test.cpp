@@ -9,11 +9,10 @@
 #include "tests/support/scratch_folder.h"
 #include "tests/support/scripted_program.h"
 #include "tests/support/shot_text.h"
+#include "ui/colours.h"
 #include "ui/menu.h"
 
 namespace {
-
-constexpr int WHITE = 15;
 
 void setPolygon(Polygon* poly, const std::vector<Point>& points) {
     poly->count = static_cast<int16_t>(points.size());

@@ -7,11 +7,10 @@
 #include "tests/support/scratch_folder.h"
 #include "tests/support/scripted_program.h"
 #include "tests/support/shot_text.h"
+#include "ui/colours.h"
 #include "ui/menu.h"
 
 namespace {
-
-constexpr int YELLOW = 14, LIGHT_BLUE = 9, GREEN = 10, BLUE = 1;
 
 class ResultOutputFlow : public ScratchFolder {
   protected:
@@ -36,11 +35,11 @@ TEST_F(ResultOutputFlow, UnionOfTheCombIsDrawnListedAndWritten) {
     RgbImage result = loadShot("result.png");
     EXPECT_GT(countShotColour(result, 0, 0, 639, 335, YELLOW), 0);
     EXPECT_GT(countShotColour(result, 0, 0, 639, 335, LIGHT_BLUE), 0);
-    EXPECT_EQ(countShotColour(result, 0, 0, 639, 335, GREEN), 0);
+    EXPECT_EQ(countShotColour(result, 0, 0, 639, 335, LIGHT_GREEN), 0);
     expectShotText(result, 8, 339, BLUE, "       PDAT7");
     expectShotText(result, 112, 339, BLUE, "Union       ");
     RgbImage pair = loadShot("pair.png");
-    EXPECT_GT(countShotColour(pair, 0, 0, 639, 335, GREEN), 0);
+    EXPECT_GT(countShotColour(pair, 0, 0, 639, 335, LIGHT_GREEN), 0);
     expectShotText(pair, 112, 339, BLUE, "Original     ");
 
     const std::string listing = readText("union.lst");

@@ -9,6 +9,7 @@
 #include "geometry/workspace.h"
 #include "tests/support/page_pixels.h"
 #include "tests/support/scripted_program.h"
+#include "ui/colours.h"
 #include "ui/entry/entry_cursor.h"
 #include "ui/entry/vertex_marking.h"
 #include "ui/menu.h"
@@ -50,7 +51,7 @@ void expectEnteredByHand() {
 }
 
 void expectDrawingPageBlank() {
-    EXPECT_EQ(countPixels(DRAWING_PAGE, 0, 0, SCREEN_WIDTH - 1, SCREEN_HEIGHT - 1, 0),
+    EXPECT_EQ(countPixels(DRAWING_PAGE, 0, 0, SCREEN_WIDTH - 1, SCREEN_HEIGHT - 1, BLACK),
               SCREEN_WIDTH * SCREEN_HEIGHT);
 }
 

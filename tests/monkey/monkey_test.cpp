@@ -15,12 +15,14 @@
 #include <filesystem>
 #include <string>
 
-#include "../support/scratch_folder.h"
 #include "file_guard.h"
 #include "geometry/workspace.h"
 #include "monkey_host.h"
 #include "platform/graphics.h"
 #include "platform/graphics_state.h"
+#include "tests/support/menu_pixels.h"
+#include "tests/support/scratch_folder.h"
+#include "ui/colours.h"
 #include "ui/menu.h"
 #include "ui/program.h"
 #include "ui/screen.h"
@@ -50,17 +52,6 @@ void problem(const std::string& what) {
     }
 }
 
-int pixelsOfColour(int page, int left, int top, int right, int bottom, int colour) {
-    const uint8_t* pixels = pagePixels(page);
-    int found = 0;
-    for (int y = top; y <= bottom; ++y) {
-        for (int x = left; x <= right; ++x) {
-            found += pixels[y * SCREEN_WIDTH + x] == colour;
-        }
-    }
-    return found;
-}
-
 bool drawingPageBlank() {
     const uint8_t* pixels = pagePixels(DRAWING_PAGE);
     for (int i = 0; i < SCREEN_WIDTH * SCREEN_HEIGHT; ++i) {
@@ -69,12 +60,6 @@ bool drawingPageBlank() {
         }
     }
     return true;
-}
-
-int highlightedPixels(int item) {
-    const int right = itemX[item] + textwidth(itemText[item]) - 1;
-    return pixelsOfColour(MENU_PAGE, itemX[item], itemY[item], right, itemY[item] + 7,
-                          highlightColor);
 }
 
 // What every command leaves behind when it returns to the menu.
@@ -103,7 +88,7 @@ void observeMenu() {
                 std::to_string(selectedItem));
     }
     for (int item = 0; item < ITEM_COUNT; ++item) {
-        const bool lit = highlightedPixels(item) > 0;
+        const bool lit = itemPixels(item, highlightColor) > 0;
         if (lit != (item == selectedItem)) {
             problem("item " + std::to_string(item) + (lit ? " is lit" : " is not lit") +
                     " with item " + std::to_string(selectedItem) + " selected");

@@ -7,6 +7,7 @@
 
 #include "platform/fonts.h"
 #include "platform/host.h"
+#include "platform/palette.h"
 #include "tests/support/page_pixels.h"
 
 namespace {
@@ -21,10 +22,6 @@ void openGraphics() {
 
 std::vector<uint8_t> pageCopy(int page) {
     return std::vector<uint8_t>(pagePixels(page), pagePixels(page) + SCREEN_WIDTH * SCREEN_HEIGHT);
-}
-
-int countOnPage(int page, int colour) {
-    return countPixels(page, 0, 0, SCREEN_WIDTH - 1, SCREEN_HEIGHT - 1, colour);
 }
 
 // A picture with every colour in it, so that XOR and copy faults show.
@@ -70,92 +67,92 @@ TEST(VirtualEga, ReportsNoAdapterWithoutADisplay) {
 
 TEST(VirtualEga, BarIncludesBothCornersInEitherOrder) {
     openGraphics();
-    setfillstyle(FILL_SOLID, 9);
+    setfillstyle(FILL_SOLID, LIGHT_BLUE);
     bar(10, 20, 14, 22);
     bar(34, 42, 30, 40);
-    EXPECT_EQ(countOnPage(0, 9), 2 * 5 * 3);
-    EXPECT_EQ(countPixels(0, 10, 20, 14, 22, 9), 15);
-    EXPECT_EQ(countPixels(0, 30, 40, 34, 42, 9), 15);
+    EXPECT_EQ(countPixelsOnPage(0, LIGHT_BLUE), 2 * 5 * 3);
+    EXPECT_EQ(countPixels(0, 10, 20, 14, 22, LIGHT_BLUE), 15);
+    EXPECT_EQ(countPixels(0, 30, 40, 34, 42, LIGHT_BLUE), 15);
 }
 
 TEST(VirtualEga, EmptyFillPaintsBlack) {
     openGraphics();
-    setfillstyle(FILL_SOLID, 7);
+    setfillstyle(FILL_SOLID, LIGHT_GREY);
     bar(0, 0, 99, 99);
-    setfillstyle(FILL_EMPTY, 7);
+    setfillstyle(FILL_EMPTY, LIGHT_GREY);
     bar(10, 10, 19, 19);
-    EXPECT_EQ(countPixels(0, 10, 10, 19, 19, 0), 100);
-    EXPECT_EQ(countOnPage(0, 7), 100 * 100 - 100);
+    EXPECT_EQ(countPixels(0, 10, 10, 19, 19, BLACK), 100);
+    EXPECT_EQ(countPixelsOnPage(0, LIGHT_GREY), 100 * 100 - 100);
 }
 
 TEST(VirtualEga, FlatBar3dIsAFilledBarOutlinedInTheDrawingColour) {
     openGraphics();
-    setfillstyle(FILL_SOLID, 7);
-    setcolor(15);
+    setfillstyle(FILL_SOLID, LIGHT_GREY);
+    setcolor(WHITE);
     bar3d(0, 336, 639, 349, 0, 0);
-    EXPECT_EQ(countPixels(0, 1, 337, 638, 348, 7), 638 * 12);
+    EXPECT_EQ(countPixels(0, 1, 337, 638, 348, LIGHT_GREY), 638 * 12);
     const int outline = 2 * 640 + 2 * 12;
-    EXPECT_EQ(countOnPage(0, 15), outline);
-    EXPECT_EQ(pixelAt(0, 0, 336), 15);
-    EXPECT_EQ(pixelAt(0, 639, 349), 15);
+    EXPECT_EQ(countPixelsOnPage(0, WHITE), outline);
+    EXPECT_EQ(pixelAt(0, 0, 336), WHITE);
+    EXPECT_EQ(pixelAt(0, 639, 349), WHITE);
 }
 
 TEST(VirtualEga, Bar3dWithDepthDrawsTheSideAndOnRequestTheTop) {
     openGraphics();
-    setfillstyle(FILL_SOLID, 1);
-    setcolor(14);
+    setfillstyle(FILL_SOLID, BLUE);
+    setcolor(YELLOW);
     bar3d(100, 100, 150, 150, 8, 0);
-    EXPECT_EQ(pixelAt(0, 158, 120), 14);  // the right side, six rows higher
-    EXPECT_EQ(pixelAt(0, 120, 94), 0);    // no top
+    EXPECT_EQ(pixelAt(0, 158, 120), YELLOW);  // the right side, six rows higher
+    EXPECT_EQ(pixelAt(0, 120, 94), BLACK);    // no top
     bar3d(300, 100, 350, 150, 8, 1);
-    EXPECT_EQ(pixelAt(0, 320, 94), 14);
+    EXPECT_EQ(pixelAt(0, 320, 94), YELLOW);
 }
 
 TEST(VirtualEga, LinesAreOneOrThreePixelsWide) {
     openGraphics();
-    setcolor(12);
+    setcolor(LIGHT_RED);
     line(10, 10, 60, 10);
-    EXPECT_EQ(countOnPage(0, 12), 51);
+    EXPECT_EQ(countPixelsOnPage(0, LIGHT_RED), 51);
     setlinestyle(LINE_SOLID, 0, LINE_THICK);
     line(10, 50, 60, 50);    // flat: three rows
     line(100, 10, 100, 60);  // steep: three columns
-    EXPECT_EQ(countPixels(0, 10, 49, 60, 51, 12), 3 * 51);
-    EXPECT_EQ(countPixels(0, 99, 10, 101, 60, 12), 3 * 51);
-    EXPECT_EQ(countOnPage(0, 12), 51 + 2 * 3 * 51);
+    EXPECT_EQ(countPixels(0, 10, 49, 60, 51, LIGHT_RED), 3 * 51);
+    EXPECT_EQ(countPixels(0, 99, 10, 101, 60, LIGHT_RED), 3 * 51);
+    EXPECT_EQ(countPixelsOnPage(0, LIGHT_RED), 51 + 2 * 3 * 51);
 }
 
 TEST(VirtualEga, DiagonalLineMeetsBothEnds) {
     openGraphics();
-    setcolor(10);
+    setcolor(LIGHT_GREEN);
     line(20, 30, 5, 12);
-    EXPECT_EQ(pixelAt(0, 20, 30), 10);
-    EXPECT_EQ(pixelAt(0, 5, 12), 10);
-    EXPECT_EQ(countOnPage(0, 10), 19);  // one pixel per row of the steeper direction
+    EXPECT_EQ(pixelAt(0, 20, 30), LIGHT_GREEN);
+    EXPECT_EQ(pixelAt(0, 5, 12), LIGHT_GREEN);
+    EXPECT_EQ(countPixelsOnPage(0, LIGHT_GREEN), 19);  // one pixel per row of the steeper direction
 }
 
 TEST(VirtualEga, FillpolyFillsInsideAndOutlinesInTheLineStyle) {
     openGraphics();
     setlinestyle(LINE_SOLID, 0, LINE_THICK);
-    setfillstyle(FILL_SOLID, 7);
-    setcolor(14);
+    setfillstyle(FILL_SOLID, LIGHT_GREY);
+    setcolor(YELLOW);
     const int box[] = {32, 40, 157, 40, 157, 131, 32, 131, 32, 40};
     fillpoly(5, box);
-    EXPECT_EQ(pixelAt(0, 32, 40), 14);
-    EXPECT_EQ(countPixels(0, 32, 39, 157, 41, 14), 126 * 3);   // the top side, three rows
-    EXPECT_EQ(countPixels(0, 34, 42, 155, 129, 7), 122 * 88);  // all of the inside
-    EXPECT_EQ(pixelAt(0, 159, 80), 0);
-    EXPECT_EQ(pixelAt(0, 80, 133), 0);
+    EXPECT_EQ(pixelAt(0, 32, 40), YELLOW);
+    EXPECT_EQ(countPixels(0, 32, 39, 157, 41, YELLOW), 126 * 3);        // the top side, three rows
+    EXPECT_EQ(countPixels(0, 34, 42, 155, 129, LIGHT_GREY), 122 * 88);  // all of the inside
+    EXPECT_EQ(pixelAt(0, 159, 80), BLACK);
+    EXPECT_EQ(pixelAt(0, 80, 133), BLACK);
 }
 
 TEST(VirtualEga, FillpolyFillsATriangleAndClosesIt) {
     openGraphics();
-    setfillstyle(FILL_SOLID, 2);
-    setcolor(4);
+    setfillstyle(FILL_SOLID, GREEN);
+    setcolor(RED);
     const int triangle[] = {200, 200, 300, 200, 250, 100};
     fillpoly(3, triangle);
-    EXPECT_EQ(pixelAt(0, 250, 180), 2);
-    EXPECT_EQ(pixelAt(0, 210, 120), 0);
-    EXPECT_EQ(pixelAt(0, 225, 150), 4);  // on the closing edge from the apex back
+    EXPECT_EQ(pixelAt(0, 250, 180), GREEN);
+    EXPECT_EQ(pixelAt(0, 210, 120), BLACK);
+    EXPECT_EQ(pixelAt(0, 225, 150), RED);  // on the closing edge from the apex back
 }
 
 TEST(VirtualEga, ImageIsSmallAndXorTwiceRestores) {
@@ -188,12 +185,12 @@ TEST(VirtualEga, CopyPutReproducesTheCapturedPixels) {
 TEST(VirtualEga, ViewportOffsetsAndClipsEveryOperation) {
     openGraphics();
     setviewport(100, 100, 199, 149, 1);
-    setcolor(14);
-    setfillstyle(FILL_SOLID, 14);
+    setcolor(YELLOW);
+    setfillstyle(FILL_SOLID, YELLOW);
     line(-50, 20, 500, 20);
     bar(90, 40, 300, 300);
-    putpixel(0, 0, 14);
-    putpixel(100, 0, 14);
+    putpixel(0, 0, YELLOW);
+    putpixel(100, 0, YELLOW);
     outtextxy(96, 10, "XY");
     unsigned char image[4 + 30 * 30];
     std::memset(image + 4, 14, 30 * 30);
@@ -202,30 +199,30 @@ TEST(VirtualEga, ViewportOffsetsAndClipsEveryOperation) {
     image[2] = 30;
     image[3] = 0;
     putimage(-10, -10, image, PUT_COPY);
-    EXPECT_EQ(pixelAt(0, 100, 100), 14);
-    EXPECT_EQ(pixelAt(0, 150, 120), 14);
-    EXPECT_EQ(countOnPage(0, 14), countPixels(0, 100, 100, 199, 149, 14));
+    EXPECT_EQ(pixelAt(0, 100, 100), YELLOW);
+    EXPECT_EQ(pixelAt(0, 150, 120), YELLOW);
+    EXPECT_EQ(countPixelsOnPage(0, YELLOW), countPixels(0, 100, 100, 199, 149, YELLOW));
     setviewport(0, 0, 639, 349, 1);
-    setfillstyle(FILL_SOLID, 3);
+    setfillstyle(FILL_SOLID, CYAN);
     bar(0, 0, 639, 349);
     setviewport(100, 100, 199, 149, 1);
     clearviewport();
-    EXPECT_EQ(countOnPage(0, 0), 100 * 50);
-    EXPECT_EQ(countPixels(0, 100, 100, 199, 149, 0), 100 * 50);
+    EXPECT_EQ(countPixelsOnPage(0, BLACK), 100 * 50);
+    EXPECT_EQ(countPixels(0, 100, 100, 199, 149, BLACK), 100 * 50);
 }
 
 TEST(VirtualEga, TextAdvancesEightPixelsAndDrawsNoBackground) {
     openGraphics();
     EXPECT_EQ(textwidth("Enter filename: "), 128);
     EXPECT_EQ(textheight("H"), 8);
-    setfillstyle(FILL_SOLID, 7);
+    setfillstyle(FILL_SOLID, LIGHT_GREY);
     bar(0, 0, 639, 99);
-    setcolor(4);
+    setcolor(RED);
     outtextxy(40, 20, "AB");
     setactivepage(1);
-    setfillstyle(FILL_SOLID, 7);
+    setfillstyle(FILL_SOLID, LIGHT_GREY);
     bar(0, 0, 639, 99);
-    setcolor(4);
+    setcolor(RED);
     outtextxy(40, 20, "A");
     moveto(48, 20);
     outtext("B");
@@ -233,7 +230,7 @@ TEST(VirtualEga, TextAdvancesEightPixelsAndDrawsNoBackground) {
     EXPECT_EQ(gety(), 20);
     EXPECT_EQ(pageCopy(0), pageCopy(1));
     // Only the glyph's own pixels change; they stay within the characters' 8 x 8 cells.
-    const int lit = countPixels(0, 40, 20, 55, 27, 4);
+    const int lit = countPixels(0, 40, 20, 55, 27, RED);
     int glyphBits = 0;
     for (unsigned char c : {'A', 'B'}) {
         for (int row = 0; row < 8; ++row) {
@@ -242,46 +239,46 @@ TEST(VirtualEga, TextAdvancesEightPixelsAndDrawsNoBackground) {
     }
     EXPECT_GT(lit, 0);
     EXPECT_EQ(lit, glyphBits);
-    EXPECT_EQ(countOnPage(0, 4), lit);
-    EXPECT_EQ(countOnPage(0, 7), 640 * 100 - lit);
+    EXPECT_EQ(countPixelsOnPage(0, RED), lit);
+    EXPECT_EQ(countPixelsOnPage(0, LIGHT_GREY), 640 * 100 - lit);
 }
 
 TEST(VirtualEga, PagesKeepTheirOwnPictures) {
     openGraphics();
     setactivepage(1);
-    setfillstyle(FILL_SOLID, 5);
+    setfillstyle(FILL_SOLID, MAGENTA);
     bar(0, 0, 9, 9);
-    EXPECT_EQ(countOnPage(0, 5), 0);
-    EXPECT_EQ(countOnPage(1, 5), 100);
+    EXPECT_EQ(countPixelsOnPage(0, MAGENTA), 0);
+    EXPECT_EQ(countPixelsOnPage(1, MAGENTA), 100);
     setactivepage(0);
-    setfillstyle(FILL_SOLID, 6);
+    setfillstyle(FILL_SOLID, BROWN);
     bar(0, 0, 639, 349);
     setactivepage(1);
     cleardevice();
-    EXPECT_EQ(countOnPage(1, 0), 640 * 350);
-    EXPECT_EQ(countOnPage(0, 6), 640 * 350);
+    EXPECT_EQ(countPixelsOnPage(1, BLACK), 640 * 350);
+    EXPECT_EQ(countPixelsOnPage(0, BROWN), 640 * 350);
     setvisualpage(1);
     EXPECT_EQ(visualPage(), 1);
-    EXPECT_EQ(getpixel(3, 3), 0);
+    EXPECT_EQ(getpixel(3, 3), BLACK);
 }
 
 TEST(VirtualEga, SetgraphmodeClearsBothPagesAndRestoresDefaults) {
     openGraphics();
-    setfillstyle(FILL_SOLID, 2);
+    setfillstyle(FILL_SOLID, GREEN);
     bar(0, 0, 639, 349);
     setactivepage(1);
     bar(0, 0, 639, 349);
     setviewport(10, 10, 20, 20, 1);
-    setcolor(3);
+    setcolor(CYAN);
     setlinestyle(LINE_SOLID, 0, LINE_THICK);
     restorecrtmode();
     EXPECT_FALSE(graphicsActive());
     EXPECT_EQ(getgraphmode(), -1);
     setgraphmode(MODE_640X350);
     EXPECT_TRUE(graphicsActive());
-    EXPECT_EQ(countOnPage(0, 0), 640 * 350);
-    EXPECT_EQ(countOnPage(1, 0), 640 * 350);
-    EXPECT_EQ(getcolor(), 15);
+    EXPECT_EQ(countPixelsOnPage(0, BLACK), 640 * 350);
+    EXPECT_EQ(countPixelsOnPage(1, BLACK), 640 * 350);
+    EXPECT_EQ(getcolor(), WHITE);
     line(0, 200, 639, 200);  // whole-screen viewport, thin line, page 0
-    EXPECT_EQ(countOnPage(0, 15), 640);
+    EXPECT_EQ(countPixelsOnPage(0, WHITE), 640);
 }

@@ -7,6 +7,7 @@
 #include "platform/console.h"
 #include "platform/graphics.h"
 #include "platform/input.h"
+#include "platform/palette.h"
 
 namespace {
 
@@ -57,7 +58,7 @@ TEST(HostWait, PresentsAChangedPictureBeforeInputIsTaken) {
     EXPECT_EQ(getch(), 'k');
     EXPECT_EQ(recorder.presents, 1);
     // Changed just after a frame: the next one waits for its turn but comes before the key.
-    putpixel(0, 0, 12);
+    putpixel(0, 0, LIGHT_RED);
     recorder.keyAfterPresents = 2;
     EXPECT_EQ(getch(), 'k');
     EXPECT_EQ(recorder.presents, 2);

@@ -98,7 +98,7 @@ TEST(ScriptShots, ShowTheScreenAsTheProgramLeftItBeforeAskingForInput) {
         putpixel(colour, 10, colour);
     }
     EXPECT_EQ(getch(), 'x');
-    putpixel(0, 0, 14);
+    putpixel(0, 0, YELLOW);
     EXPECT_THROW(getch(), HostClosed);
     const RgbImage first = shot(folder + "a.png");
     const RgbImage second = shot(folder + "b.png");
@@ -117,7 +117,7 @@ TEST(ScriptShots, ShowTheVisualPageNotTheActiveOne) {
     useScript("shot " + folder + "a.png\n");
     openGraphics();
     setactivepage(1);
-    putpixel(5, 5, 15);
+    putpixel(5, 5, WHITE);
     finishScript();
     EXPECT_EQ(shot(folder + "a.png").at(5, 5), 0x000000u);
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 // Reading the virtual EGA's pages in tests: one pixel, or how many pixels of a colour lie
-// in a rectangle (corners included).
+// in a rectangle (corners included) or on a whole page.
 
 #include "platform/graphics.h"
 
@@ -17,4 +17,8 @@ inline int countPixels(int page, int left, int top, int right, int bottom, int c
         }
     }
     return count;
+}
+
+inline int countPixelsOnPage(int page, int colour) {
+    return countPixels(page, 0, 0, SCREEN_WIDTH - 1, SCREEN_HEIGHT - 1, colour);
 }

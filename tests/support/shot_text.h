@@ -11,11 +11,8 @@
 
 #include "platform/graphics.h"
 #include "tests/support/png_image.h"
+#include "ui/colours.h"
 #include "ui/screen.h"
-
-constexpr uint32_t egaRgb[16] = {0x000000, 0x0000AA, 0x00AA00, 0x00AAAA, 0xAA0000, 0xAA00AA,
-                                 0xAA5500, 0xAAAAAA, 0x555555, 0x5555FF, 0x55FF55, 0x55FFFF,
-                                 0xFF5555, 0xFF55FF, 0xFFFF55, 0xFFFFFF};
 
 inline RgbImage loadShot(const std::string& path) {
     RgbImage image;
@@ -29,7 +26,7 @@ inline int countShotColour(const RgbImage& shot, int left, int top, int right, i
     int count = 0;
     for (int y = top; y <= bottom; ++y) {
         for (int x = left; x <= right; ++x) {
-            count += shot.at(x, y) == egaRgb[colour] ? 1 : 0;
+            count += shot.at(x, y) == egaPalette[colour] ? 1 : 0;
         }
     }
     return count;
@@ -40,17 +37,17 @@ inline int countShotColour(const RgbImage& shot, int left, int top, int right, i
 inline std::vector<bool> glyphMask(const char* text) {
     const int width = 8 * static_cast<int>(strlen(text));
     setactivepage(DRAWING_PAGE);
-    setcolor(15);
+    setcolor(WHITE);
     outtextxy(0, 0, text);
     std::vector<bool> mask(static_cast<size_t>(width) * 8);
     const uint8_t* pixels = pagePixels(DRAWING_PAGE);
     for (int y = 0; y < 8; ++y) {
         for (int x = 0; x < width; ++x) {
-            mask[static_cast<size_t>(y) * width + x] = pixels[y * SCREEN_WIDTH + x] == 15;
+            mask[static_cast<size_t>(y) * width + x] = pixels[y * SCREEN_WIDTH + x] == WHITE;
         }
     }
     cleardevice();
-    setcolor(0);
+    setcolor(normalColor);
     setactivepage(MENU_PAGE);
     return mask;
 }
@@ -64,7 +61,7 @@ inline void expectShotText(const RgbImage& shot, int x, int y, int colour, const
     for (int dy = 0; dy < 8; ++dy) {
         for (int dx = 0; dx < width; ++dx) {
             const bool glyph = mask[static_cast<size_t>(dy) * width + dx];
-            wrong += (shot.at(x + dx, y + dy) == egaRgb[colour]) != glyph ? 1 : 0;
+            wrong += (shot.at(x + dx, y + dy) == egaPalette[colour]) != glyph ? 1 : 0;
         }
     }
     EXPECT_EQ(wrong, 0) << '"' << text << "\" at " << x << "," << y << " in colour " << colour;

@@ -8,6 +8,7 @@
 #include "platform/graphics.h"
 #include "tests/support/page_pixels.h"
 #include "tests/support/scripted_program.h"
+#include "ui/colours.h"
 #include "ui/keys.h"
 #include "ui/menu.h"
 #include "ui/screen.h"
@@ -29,8 +30,8 @@ TEST(EngineReport, MessageLineFailureReplacesTheLineInWhiteThenTakesOneKey) {
     drawMenu();
     showMessage(messageX, messageY, 14, "Calculating Intersection ");
     showEngineFailure("Computation failed - press any key to continue", ReportPlace::MessageLine);
-    EXPECT_GT(countPixels(MENU_PAGE, messageX, messageY, 639, messageY + 8, 15), 0);
-    EXPECT_EQ(countPixels(MENU_PAGE, messageX, messageY, 639, messageY + 8, 14), 0);
+    EXPECT_GT(countPixels(MENU_PAGE, messageX, messageY, 639, messageY + 8, WHITE), 0);
+    EXPECT_EQ(countPixels(MENU_PAGE, messageX, messageY, 639, messageY + 8, YELLOW), 0);
     EXPECT_EQ(getcolor(), normalColor);
     EXPECT_EQ(readKey(), 'x');
 }

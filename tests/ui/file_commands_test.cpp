@@ -9,12 +9,11 @@
 #include "tests/support/command_fixture.h"
 #include "tests/support/page_pixels.h"
 #include "tests/support/shot_text.h"
+#include "ui/colours.h"
 #include "ui/keys.h"
 #include "ui/menu.h"
 
 namespace {
-
-constexpr int YELLOW = 14, WHITE = 15, GREEN = 10, BLUE = 1;
 
 const char* const pdat1 = "pdat1\n3\n0.1 0.9 0.5\n0.1 0.1 0.8\n3\n0.2 0.7 0.4\n0.5 0.5 0.9\n";
 
@@ -54,7 +53,7 @@ TEST_F(FileCommands, FileLoadsADatasetAndShowsItAtOnce) {
     RgbImage prompt = loadShot("prompt.png");
     expectShotText(prompt, messageX, messageY, YELLOW, "Enter filename: ");
     RgbImage view = loadShot("view.png");
-    EXPECT_EQ(view.at(worldToScreenX(0.1), worldToScreenY(0.1)), egaRgb[GREEN]);
+    EXPECT_EQ(view.at(worldToScreenX(0.1), worldToScreenY(0.1)), egaPalette[LIGHT_GREEN]);
     expectShotText(view, 24, 339, BLUE, "       PDAT1");
 }
 

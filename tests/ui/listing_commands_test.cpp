@@ -10,6 +10,7 @@
 #include "tests/support/command_fixture.h"
 #include "tests/support/page_pixels.h"
 #include "tests/support/shot_text.h"
+#include "ui/colours.h"
 #include "ui/keys.h"
 #include "ui/menu.h"
 
@@ -146,7 +147,7 @@ TEST_F(ListingCommands, DiskFileWritesTheListingAndHighlightsIntersection) {
               "PDAT%D A-B          : One output polygon found:\n\nP0 : island : 3 vertices\n"
               "(0.1000,0.1000) (0.2000,0.1000) (0.3000,0.1000) ");
     expectShotText(loadShot("prompt.png"), messageX, messageY, 14, "Enter filename: ");
-    EXPECT_EQ(countPixels(MENU_PAGE, messageX, messageY, 639, messageY + 8, 0), 608 * 9);
+    EXPECT_EQ(countPixels(MENU_PAGE, messageX, messageY, 639, messageY + 8, BLACK), 608 * 9);
     EXPECT_EQ(selectedItem, ITEM_INTERSECTION);
     EXPECT_EQ(selectedColumn, 1);
     EXPECT_EQ(readKey(), 'a');
@@ -165,7 +166,7 @@ TEST_F(ListingCommands, DiskFileThatCannotBeWrittenSaysSoAndKeepsTheOldFile) {
         expectShotText(loadShot("failed.png"), messageX, messageY, 15,
                        "Save failed. Press any key to continue.");
         EXPECT_EQ(selectedItem, ITEM_INTERSECTION) << typed;
-        EXPECT_EQ(countPixels(MENU_PAGE, messageX, messageY, 639, messageY + 8, 15), 0);
+        EXPECT_EQ(countPixels(MENU_PAGE, messageX, messageY, 639, messageY + 8, WHITE), 0);
     }
     EXPECT_TRUE(std::filesystem::is_directory("folder"));
     EXPECT_EQ(readText("old.lst"), "old");

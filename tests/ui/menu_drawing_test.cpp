@@ -8,6 +8,7 @@
 #include "platform/graphics.h"
 #include "tests/support/page_pixels.h"
 #include "tests/support/scripted_program.h"
+#include "ui/colours.h"
 #include "ui/menu.h"
 #include "ui/screen.h"
 
@@ -38,8 +39,8 @@ TEST_F(MenuDrawing, BoxesAreOutlinedInYellowAndFilledInGrey) {
         }
         EXPECT_EQ(pixelAt(MENU_PAGE, b.x + 4, b.y + 4), menuFillColor);
         EXPECT_EQ(pixelAt(MENU_PAGE, right - 4, bottom - 4), menuFillColor);
-        EXPECT_EQ(pixelAt(MENU_PAGE, right + 3, bottom + 3), 0);
-        EXPECT_EQ(pixelAt(MENU_PAGE, b.x - 3, b.y - 3), 0);
+        EXPECT_EQ(pixelAt(MENU_PAGE, right + 3, bottom + 3), BLACK);
+        EXPECT_EQ(pixelAt(MENU_PAGE, b.x - 3, b.y - 3), BLACK);
     }
 }
 
@@ -92,16 +93,16 @@ TEST_F(MenuDrawing, TitleAndHelpStandInTheirColours) {
 TEST_F(MenuDrawing, LeavesTheSettingsOfBetweenCommands) {
     EXPECT_EQ(getcolor(), normalColor);
     bar(36, 44, 38, 46);  // inside box 0, above its first line
-    EXPECT_EQ(countPixels(MENU_PAGE, 36, 44, 38, 46, 0), 9);
-    setcolor(14);
+    EXPECT_EQ(countPixels(MENU_PAGE, 36, 44, 38, 46, BLACK), 9);
+    setcolor(YELLOW);
     line(0, 200, 20, 200);
-    EXPECT_EQ(countPixels(MENU_PAGE, 0, 199, 20, 201, 14), 21);
+    EXPECT_EQ(countPixels(MENU_PAGE, 0, 199, 20, 201, YELLOW), 21);
 }
 
 TEST_F(MenuDrawing, RedrawingReplacesWhateverThePageHeld) {
     const std::vector<uint8_t> menu(pagePixels(MENU_PAGE),
                                     pagePixels(MENU_PAGE) + SCREEN_WIDTH * SCREEN_HEIGHT);
-    setfillstyle(FILL_SOLID, 5);
+    setfillstyle(FILL_SOLID, MAGENTA);
     bar(0, 0, 639, 349);
     drawMenu();
     EXPECT_TRUE(std::equal(menu.begin(), menu.end(), pagePixels(MENU_PAGE)));

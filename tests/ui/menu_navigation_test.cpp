@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <ostream>
 #include <string>
 
-#include "tests/support/page_pixels.h"
+#include "tests/support/menu_pixels.h"
 #include "tests/support/scripted_program.h"
+#include "ui/colours.h"
 #include "ui/commands/file_commands.h"
 #include "ui/commands/keyboard_command.h"
 #include "ui/commands/listing_commands.h"
@@ -19,19 +19,14 @@
 
 namespace {
 
-int pixelsOfItem(int16_t item, int colour) {
-    const int right = itemX[item] + 8 * static_cast<int>(strlen(itemText[item])) - 1;
-    return countPixels(MENU_PAGE, itemX[item], itemY[item], right, itemY[item] + 7, colour);
-}
-
 // Exactly one item, the selected one, is drawn in the highlight colour.
 void expectHighlightOnlyOn(int16_t item) {
     for (int16_t i = 0; i < ITEM_COUNT; ++i) {
         if (i == item) {
-            EXPECT_GT(pixelsOfItem(i, highlightColor), 0) << "item " << i;
-            EXPECT_EQ(pixelsOfItem(i, normalColor), 0) << "item " << i;
+            EXPECT_GT(itemPixels(i, highlightColor), 0) << "item " << i;
+            EXPECT_EQ(itemPixels(i, normalColor), 0) << "item " << i;
         } else {
-            EXPECT_EQ(pixelsOfItem(i, highlightColor), 0) << "item " << i;
+            EXPECT_EQ(itemPixels(i, highlightColor), 0) << "item " << i;
         }
     }
 }

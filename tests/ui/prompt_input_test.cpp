@@ -7,6 +7,7 @@
 #include "platform/graphics.h"
 #include "tests/support/page_pixels.h"
 #include "tests/support/scripted_program.h"
+#include "ui/colours.h"
 #include "ui/menu.h"
 #include "ui/screen.h"
 
@@ -88,17 +89,18 @@ TEST(PromptInputField, FullFieldStillTakesBackspaceAndOneMoreCharacter) {
         runPrompt("type " + sixtyCharacters + "\nkey Backspace\ntype yz\nkey Enter\n");
     EXPECT_EQ(run.text, std::string(FIELD_CAPACITY - 1, 'x') + "y");
     // Nothing is drawn at or past the limit of one character before the right edge.
-    EXPECT_EQ(countPixels(MENU_PAGE, PROMPT_RIGHT_LIMIT, messageY, 639, messageY + 8, 15), 0);
+    EXPECT_EQ(countPixels(MENU_PAGE, PROMPT_RIGHT_LIMIT, messageY, 639, messageY + 8, WHITE), 0);
     EXPECT_GT(countPixels(MENU_PAGE, PROMPT_RIGHT_LIMIT - 8, messageY, PROMPT_RIGHT_LIMIT - 1,
-                          messageY + 8, 15),
+                          messageY + 8, WHITE),
               0);
 }
 
 TEST(PromptInputField, EchoesInWhiteAndBackspaceClearsTheCell) {
     const PromptRun run = runPrompt("type ab\nkey Backspace\nkey Enter\n");
     EXPECT_EQ(run.text, "a");
-    EXPECT_GT(countPixels(MENU_PAGE, FIELD_START, messageY, FIELD_START + 7, messageY + 7, 15), 0);
-    EXPECT_EQ(countPixels(MENU_PAGE, FIELD_START + 8, messageY, 639, messageY + 8, 0),
+    EXPECT_GT(countPixels(MENU_PAGE, FIELD_START, messageY, FIELD_START + 7, messageY + 7, WHITE),
+              0);
+    EXPECT_EQ(countPixels(MENU_PAGE, FIELD_START + 8, messageY, 639, messageY + 8, BLACK),
               (639 - FIELD_START - 7) * 9);
 }
 
@@ -106,11 +108,11 @@ TEST(PromptInputField, BackspaceNeverErasesThePrompt) {
     runPrompt(
         "type a\nkey Backspace Backspace Backspace Backspace Backspace Backspace\n"
         "key Enter\n");
-    setcolor(14);
+    setcolor(YELLOW);
     outtextxy(messageX, messageY + 20, "Enter filename: ");
-    EXPECT_EQ(countPixels(MENU_PAGE, messageX, messageY, 639, messageY + 8, 14),
-              countPixels(MENU_PAGE, messageX, messageY + 20, 639, messageY + 28, 14));
-    EXPECT_EQ(countPixels(MENU_PAGE, messageX, messageY, 639, messageY + 8, 15), 0);
+    EXPECT_EQ(countPixels(MENU_PAGE, messageX, messageY, 639, messageY + 8, YELLOW),
+              countPixels(MENU_PAGE, messageX, messageY + 20, 639, messageY + 28, YELLOW));
+    EXPECT_EQ(countPixels(MENU_PAGE, messageX, messageY, 639, messageY + 8, WHITE), 0);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "platform/graphics.h"
 #include "tests/support/page_pixels.h"
 #include "tests/support/scripted_program.h"
+#include "ui/colours.h"
 #include "ui/entry/entry_cursor.h"
 #include "ui/entry/screen_entry.h"
 #include "ui/entry/vertex_marking.h"
@@ -11,9 +12,6 @@
 
 namespace {
 
-constexpr int MARK_A = 10;
-constexpr int CURSOR_WHITE = 15;
-constexpr int STRIP_GREY = 7;
 constexpr int F1 = -59;
 
 // The drawing page as the entry sets it up, with the cursor shown at (x, y).
@@ -23,8 +21,8 @@ class EntryPage : public ::testing::Test {
         ASSERT_TRUE(startScriptedScreen(script));
         showPage(DRAWING_PAGE);
         cleardevice();
-        setfillstyle(FILL_SOLID, STRIP_GREY);
-        markingColor = markingColorA;
+        setfillstyle(FILL_SOLID, LIGHT_GREY);
+        markingColor = LIGHT_GREEN;
         markedCount = 0;
         cursorStep = 10;
         cursorX = x;
@@ -81,17 +79,17 @@ TEST_F(EntryPage, PlusAndMinusStepThroughOneTenAndHundred) {
 
 TEST_F(EntryPage, MovingTheCursorTakesItAwayFromWhereItWas) {
     moveCursor(310, 100);
-    EXPECT_EQ(pixelAt(DRAWING_PAGE, 100, 98), 0);
-    EXPECT_EQ(pixelAt(DRAWING_PAGE, 310, 98), CURSOR_WHITE);
-    EXPECT_EQ(drawingAreaPixels(CURSOR_WHITE), 12);
+    EXPECT_EQ(pixelAt(DRAWING_PAGE, 100, 98), BLACK);
+    EXPECT_EQ(pixelAt(DRAWING_PAGE, 310, 98), WHITE);
+    EXPECT_EQ(drawingAreaPixels(WHITE), 12);
 }
 
 // The coordinates must read as the text drawn by hand at the same place on the other page.
 void expectCoordinatesRead(const char* expected) {
     setactivepage(MENU_PAGE);
-    setfillstyle(FILL_SOLID, STRIP_GREY);
+    setfillstyle(FILL_SOLID, LIGHT_GREY);
     bar(496, 337, 637, 348);
-    setcolor(MARK_A);
+    setcolor(LIGHT_GREEN);
     outtextxy(496, 339, expected);
     setactivepage(DRAWING_PAGE);
     for (int y = 337; y <= 348; ++y) {
@@ -107,26 +105,26 @@ TEST_F(EntryPage, CoordinatesShowTheCursorPointInTheUnitSquare) {
     expectCoordinatesRead("0.02  0.00");
     moveCursor(629, 10);
     expectCoordinatesRead("1.00  0.97");
-    EXPECT_EQ(countPixels(DRAWING_PAGE, maxX, promptTop, maxX, maxY, CURSOR_WHITE), 14);
+    EXPECT_EQ(countPixels(DRAWING_PAGE, maxX, promptTop, maxX, maxY, WHITE), 14);
 }
 
 TEST_F(EntryPage, FirstVertexMarkShowsWhileExactlyOneVertexIsMarked) {
     addMarkedVertex();
-    EXPECT_EQ(countPixels(DRAWING_PAGE, 100, 100, 101, 101, MARK_A), 4);
-    EXPECT_EQ(drawingAreaPixels(MARK_A), 4);
+    EXPECT_EQ(countPixels(DRAWING_PAGE, 100, 100, 101, 101, LIGHT_GREEN), 4);
+    EXPECT_EQ(drawingAreaPixels(LIGHT_GREEN), 4);
 
     removeMarkedVertex();
     EXPECT_EQ(markedCount, 0);
-    EXPECT_EQ(drawingAreaPixels(MARK_A), 0);
+    EXPECT_EQ(drawingAreaPixels(LIGHT_GREEN), 0);
 
     removeMarkedVertex();  // nothing left: no change, no mark toggled back
     EXPECT_EQ(markedCount, 0);
-    EXPECT_EQ(drawingAreaPixels(MARK_A), 0);
+    EXPECT_EQ(drawingAreaPixels(LIGHT_GREEN), 0);
 
     moveCursorByKey(KEY_RIGHT);
     addMarkedVertex();
-    EXPECT_EQ(drawingAreaPixels(MARK_A), 4);
-    EXPECT_EQ(countPixels(DRAWING_PAGE, 110, 100, 111, 101, MARK_A), 4);
+    EXPECT_EQ(drawingAreaPixels(LIGHT_GREEN), 4);
+    EXPECT_EQ(countPixels(DRAWING_PAGE, 110, 100, 111, 101, LIGHT_GREEN), 4);
 }
 
 TEST_F(EntryPage, SecondVertexTakesTheMarkAwayAndDeletingItBringsItBack) {
@@ -135,16 +133,16 @@ TEST_F(EntryPage, SecondVertexTakesTheMarkAwayAndDeletingItBringsItBack) {
     moveCursorByKey(KEY_RIGHT);
     addMarkedVertex();
     // The edge (100,100)-(120,100); the cursor's left arm covers 116..118 by XOR.
-    EXPECT_EQ(countPixels(DRAWING_PAGE, 100, 100, 115, 100, MARK_A), 16);
-    EXPECT_EQ(countPixels(DRAWING_PAGE, 100, 101, 101, 101, 0), 2);
+    EXPECT_EQ(countPixels(DRAWING_PAGE, 100, 100, 115, 100, LIGHT_GREEN), 16);
+    EXPECT_EQ(countPixels(DRAWING_PAGE, 100, 101, 101, 101, BLACK), 2);
 
     removeMarkedVertex();
     EXPECT_EQ(markedCount, 1);
-    EXPECT_EQ(countPixels(DRAWING_PAGE, 102, 100, 115, 100, 0), 14);
-    EXPECT_EQ(countPixels(DRAWING_PAGE, 100, 100, 101, 101, MARK_A), 4);
+    EXPECT_EQ(countPixels(DRAWING_PAGE, 102, 100, 115, 100, BLACK), 14);
+    EXPECT_EQ(countPixels(DRAWING_PAGE, 100, 100, 101, 101, LIGHT_GREEN), 4);
     // The cursor was lifted while the edge was blanked, so its arms are whole.
-    EXPECT_EQ(countPixels(DRAWING_PAGE, 116, 100, 118, 100, CURSOR_WHITE), 3);
-    EXPECT_EQ(drawingAreaPixels(CURSOR_WHITE), 12);
+    EXPECT_EQ(countPixels(DRAWING_PAGE, 116, 100, 118, 100, WHITE), 3);
+    EXPECT_EQ(drawingAreaPixels(WHITE), 12);
 }
 
 TEST_F(EntryPage, AVertexIsNeverRepeatedDirectlyAfterItself) {
@@ -180,9 +178,9 @@ TEST_F(MarkPolygon, EnterClosesThePolygonAndSendsTheCursorHome) {
     EXPECT_EQ(markPolygon(), 3);
     EXPECT_EQ(cursorX, cursorHomeX);
     EXPECT_EQ(cursorY, cursorHomeY);
-    EXPECT_EQ(getcolor(), 0);
+    EXPECT_EQ(getcolor(), BLACK);
     // The closing edge (120,110)-(100,100) has its middle at (110,105).
-    EXPECT_EQ(pixelAt(DRAWING_PAGE, 110, 105), MARK_A);
+    EXPECT_EQ(pixelAt(DRAWING_PAGE, 110, 105), LIGHT_GREEN);
 }
 
 TEST_F(MarkPolygon, EscAbandonsWhateverWasMarked) {

@@ -3,6 +3,7 @@
 #include "platform/graphics.h"
 #include "tests/support/page_pixels.h"
 #include "tests/support/scripted_program.h"
+#include "ui/colours.h"
 #include "ui/menu.h"
 #include "ui/screen.h"
 
@@ -34,27 +35,27 @@ TEST_F(Messages, ShowMessageReplacesTheWholeStripToTheRightEdge) {
     showMessage(messageX, messageY, 14, "Short");
     EXPECT_EQ(getcolor(), normalColor);
     const int textRight = messageX + 5 * 8 - 1;
-    EXPECT_GT(countPixels(MENU_PAGE, messageX, messageY, textRight, messageY + 8, 14), 0);
-    EXPECT_EQ(countPixels(MENU_PAGE, messageX, messageY, 639, messageY + 8, 15), 0);
-    EXPECT_EQ(countPixels(MENU_PAGE, textRight + 1, messageY, 639, messageY + 8, 0),
+    EXPECT_GT(countPixels(MENU_PAGE, messageX, messageY, textRight, messageY + 8, YELLOW), 0);
+    EXPECT_EQ(countPixels(MENU_PAGE, messageX, messageY, 639, messageY + 8, WHITE), 0);
+    EXPECT_EQ(countPixels(MENU_PAGE, textRight + 1, messageY, 639, messageY + 8, BLACK),
               (639 - textRight) * 9);
 }
 
 TEST_F(Messages, ClearingTouchesOnlyTheStrip) {
-    setfillstyle(FILL_SOLID, 3);
+    setfillstyle(FILL_SOLID, CYAN);
     bar(0, messageY - 1, 639, messageY + 9);
-    setfillstyle(FILL_EMPTY, 0);
+    setfillstyle(FILL_EMPTY, BLACK);
     clearMessage(messageX, messageY);
-    EXPECT_EQ(countPixels(MENU_PAGE, messageX, messageY, 639, messageY + 8, 0), (640 - 32) * 9);
-    EXPECT_EQ(countPixels(MENU_PAGE, 0, messageY - 1, 639, messageY - 1, 3), 640);
-    EXPECT_EQ(countPixels(MENU_PAGE, 0, messageY + 9, 639, messageY + 9, 3), 640);
-    EXPECT_EQ(countPixels(MENU_PAGE, 0, messageY, messageX - 1, messageY + 8, 3), 32 * 9);
+    EXPECT_EQ(countPixels(MENU_PAGE, messageX, messageY, 639, messageY + 8, BLACK), (640 - 32) * 9);
+    EXPECT_EQ(countPixels(MENU_PAGE, 0, messageY - 1, 639, messageY - 1, CYAN), 640);
+    EXPECT_EQ(countPixels(MENU_PAGE, 0, messageY + 9, 639, messageY + 9, CYAN), 640);
+    EXPECT_EQ(countPixels(MENU_PAGE, 0, messageY, messageX - 1, messageY + 8, CYAN), 32 * 9);
 }
 
 TEST_F(Messages, DrawTextfDrawsTheFormattedText) {
     drawTextf(messageX, messageY, 14, "Calculating %s %d%%", "Union", 42);
     EXPECT_EQ(getcolor(), normalColor);
-    setcolor(14);
+    setcolor(YELLOW);
     outtextxy(messageX, messageY + 20, "Calculating Union 42%");
     for (int y = 0; y < 8; ++y) {
         for (int x = messageX; x < 639; ++x) {
@@ -67,9 +68,9 @@ TEST_F(Messages, DrawTextfDrawsTheFormattedText) {
 TEST_F(Messages, ShowPageMakesThePageActiveAndVisible) {
     showPage(DRAWING_PAGE);
     EXPECT_EQ(visualPage(), DRAWING_PAGE);
-    putpixel(5, 5, 14);
-    EXPECT_EQ(pixelAt(DRAWING_PAGE, 5, 5), 14);
-    EXPECT_EQ(pixelAt(MENU_PAGE, 5, 5), 0);
+    putpixel(5, 5, YELLOW);
+    EXPECT_EQ(pixelAt(DRAWING_PAGE, 5, 5), YELLOW);
+    EXPECT_EQ(pixelAt(MENU_PAGE, 5, 5), BLACK);
     showPage(MENU_PAGE);
     EXPECT_EQ(visualPage(), MENU_PAGE);
 }

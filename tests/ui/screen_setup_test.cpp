@@ -7,6 +7,7 @@
 #include "platform/mouse.h"
 #include "tests/support/page_pixels.h"
 #include "tests/support/scripted_program.h"
+#include "ui/colours.h"
 #include "ui/screen.h"
 
 TEST(SetupGraphics, OpensTheTwoPageModeWithItsGeometry) {
@@ -24,7 +25,7 @@ TEST(SetupGraphics, OpensTheTwoPageModeWithItsGeometry) {
 
 TEST(SetupGraphics, LeavesPageZeroBlankAfterBuildingTheImages) {
     ASSERT_TRUE(startScriptedScreen(""));
-    EXPECT_EQ(countPixels(MENU_PAGE, 0, 0, 15, 15, 0), 16 * 16);
+    EXPECT_EQ(countPixels(MENU_PAGE, 0, 0, 15, 15, BLACK), 16 * 16);
 }
 
 TEST(SetupGraphics, ImagesFitTheirBuffers) {
@@ -46,7 +47,7 @@ TEST(SetupGraphics, CursorIsACrossHairCentredOnThePoint) {
         }
     }
     putimage(cx - 5, cy - 5, cursorImage, PUT_XOR);
-    EXPECT_EQ(countPixels(MENU_PAGE, cx - 6, cy - 6, cx + 6, cy + 6, 0), 13 * 13);
+    EXPECT_EQ(countPixels(MENU_PAGE, cx - 6, cy - 6, cx + 6, cy + 6, BLACK), 13 * 13);
 }
 
 TEST(SetupGraphics, VertexMarksAreTwoByTwoBlocksInThePolygonColours) {
@@ -58,9 +59,9 @@ TEST(SetupGraphics, VertexMarksAreTwoByTwoBlocksInThePolygonColours) {
     for (const auto& mark : marks) {
         putimage(200, 100, mark.image, PUT_XOR);
         EXPECT_EQ(countPixels(MENU_PAGE, 200, 100, 201, 101, mark.colour), 4);
-        EXPECT_EQ(countPixels(MENU_PAGE, 199, 99, 202, 102, 0), 16 - 4);
+        EXPECT_EQ(countPixels(MENU_PAGE, 199, 99, 202, 102, BLACK), 16 - 4);
         putimage(200, 100, mark.image, PUT_XOR);
-        EXPECT_EQ(countPixels(MENU_PAGE, 199, 99, 202, 102, 0), 16);
+        EXPECT_EQ(countPixels(MENU_PAGE, 199, 99, 202, 102, BLACK), 16);
     }
 }
 

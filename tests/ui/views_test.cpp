@@ -9,12 +9,12 @@
 #include "tests/support/command_fixture.h"
 #include "tests/support/page_pixels.h"
 #include "tests/support/shot_text.h"
+#include "ui/colours.h"
 #include "ui/keys.h"
 #include "ui/menu.h"
 
 namespace {
 
-constexpr int GREEN = 10, RED = 12, YELLOW = 14, LIGHT_BLUE = 9, BLUE = 1, GREY = 7, WHITE = 15;
 constexpr int BAR_TEXT_Y = 339;
 
 void setPolygon(Polygon* polygon, std::initializer_list<Point> vertices) {
@@ -50,7 +50,7 @@ class Views : public CommandTest {
     // The state every view leaves: the menu shown, the drawing page blank.
     void expectBackOnTheMenu() {
         EXPECT_EQ(visualPage(), MENU_PAGE);
-        EXPECT_EQ(countPixels(DRAWING_PAGE, 0, 0, 639, 349, 0), 640 * 350);
+        EXPECT_EQ(countPixels(DRAWING_PAGE, 0, 0, 639, 349, BLACK), 640 * 350);
         EXPECT_EQ(getcolor(), normalColor);
     }
     // The extended key that ended the wait was read whole: the next key is the one after.
@@ -62,10 +62,10 @@ void expectStatusBar(const RgbImage& shot) {
         int x, y;
     } outline[] = {{0, 336}, {639, 336}, {0, 349}, {639, 349}, {320, 336}, {0, 340}};
     for (const auto& p : outline) {
-        EXPECT_EQ(shot.at(p.x, p.y), egaRgb[WHITE]) << p.x << "," << p.y;
+        EXPECT_EQ(shot.at(p.x, p.y), egaPalette[WHITE]) << p.x << "," << p.y;
     }
-    EXPECT_EQ(shot.at(2, 338), egaRgb[GREY]);
-    EXPECT_EQ(shot.at(637, 347), egaRgb[GREY]);
+    EXPECT_EQ(shot.at(2, 338), egaPalette[LIGHT_GREY]);
+    EXPECT_EQ(shot.at(637, 347), egaPalette[LIGHT_GREY]);
 }
 
 TEST_F(Views, ViewPolysDrawsThePairOverTheStatusBar) {
@@ -76,17 +76,17 @@ TEST_F(Views, ViewPolysDrawsThePairOverTheStatusBar) {
     RgbImage shot = loadShot("view.png");
 
     // The unit square fills the area left of x = 630 and above the bar.
-    EXPECT_EQ(shot.at(0, 329), egaRgb[GREEN]);
-    EXPECT_EQ(shot.at(629, 0), egaRgb[GREEN]);
-    EXPECT_EQ(shot.at(0, 0), egaRgb[GREEN]);
-    EXPECT_EQ(shot.at(629, 329), egaRgb[GREEN]);
-    EXPECT_EQ(shot.at(630, 0), egaRgb[0]);
-    EXPECT_EQ(shot.at(0, 330), egaRgb[0]);
-    EXPECT_EQ(shot.at(5, 5), egaRgb[0]);  // outline only
+    EXPECT_EQ(shot.at(0, 329), egaPalette[LIGHT_GREEN]);
+    EXPECT_EQ(shot.at(629, 0), egaPalette[LIGHT_GREEN]);
+    EXPECT_EQ(shot.at(0, 0), egaPalette[LIGHT_GREEN]);
+    EXPECT_EQ(shot.at(629, 329), egaPalette[LIGHT_GREEN]);
+    EXPECT_EQ(shot.at(630, 0), egaPalette[BLACK]);
+    EXPECT_EQ(shot.at(0, 330), egaPalette[BLACK]);
+    EXPECT_EQ(shot.at(5, 5), egaPalette[BLACK]);  // outline only
     // B over A where they meet, and B's apex.
-    EXPECT_EQ(shot.at(315, 329), egaRgb[RED]);
-    EXPECT_EQ(shot.at(100, 329), egaRgb[GREEN]);
-    EXPECT_EQ(shot.at(315, 165), egaRgb[RED]);
+    EXPECT_EQ(shot.at(315, 329), egaPalette[LIGHT_RED]);
+    EXPECT_EQ(shot.at(100, 329), egaPalette[LIGHT_GREEN]);
+    EXPECT_EQ(shot.at(315, 165), egaPalette[LIGHT_RED]);
 
     expectStatusBar(shot);
     expectShotText(shot, 24, BAR_TEXT_Y, BLUE, "    TEST.DAT");
@@ -118,7 +118,7 @@ TEST_F(Views, ViewPolysWithoutAPairSaysSoAndHighlightsScreen) {
     RgbImage shot = loadShot("message.png");
     expectShotText(shot, messageX, messageY, WHITE,
                    "No polygons loaded. Press any key to continue.");
-    EXPECT_EQ(countShotColour(shot, 0, 330, 639, 349, GREY), 0);  // stayed on the menu page
+    EXPECT_EQ(countShotColour(shot, 0, 330, 639, 349, LIGHT_GREY), 0);  // stayed on the menu page
     EXPECT_EQ(selectedItem, ITEM_SCREEN);
     EXPECT_EQ(selectedColumn, 0);
     EXPECT_EQ(countPixels(MENU_PAGE, messageX, messageY, 639, messageY + 8, WHITE), 0);
@@ -137,17 +137,17 @@ TEST_F(Views, EnterTogglesBetweenResultAndPair) {
     RgbImage again = loadShot("again.png");
 
     const int island = worldToScreenY(0.1), hole = worldToScreenY(0.3);
-    EXPECT_EQ(result.at(315, island), egaRgb[YELLOW]);
-    EXPECT_EQ(result.at(315, hole), egaRgb[LIGHT_BLUE]);
-    EXPECT_EQ(countShotColour(result, 0, 0, 639, 335, GREEN), 0);
-    EXPECT_EQ(countShotColour(result, 0, 0, 639, 335, RED), 0);
+    EXPECT_EQ(result.at(315, island), egaPalette[YELLOW]);
+    EXPECT_EQ(result.at(315, hole), egaPalette[LIGHT_BLUE]);
+    EXPECT_EQ(countShotColour(result, 0, 0, 639, 335, LIGHT_GREEN), 0);
+    EXPECT_EQ(countShotColour(result, 0, 0, 639, 335, LIGHT_RED), 0);
     expectStatusBar(result);
     expectShotText(result, 8, BAR_TEXT_Y, BLUE, "    TEST.DAT");
     expectShotText(result, 112, BAR_TEXT_Y, BLUE, "Union       ");
     expectShotText(result, 232, BAR_TEXT_Y, BLUE, "Enter toggles graphs, any other key returns");
 
-    EXPECT_EQ(pair.at(0, 329), egaRgb[GREEN]);
-    EXPECT_EQ(pair.at(315, 329), egaRgb[RED]);
+    EXPECT_EQ(pair.at(0, 329), egaPalette[LIGHT_GREEN]);
+    EXPECT_EQ(pair.at(315, 329), egaPalette[LIGHT_RED]);
     EXPECT_EQ(countShotColour(pair, 0, 0, 639, 335, YELLOW), 0);
     EXPECT_EQ(countShotColour(pair, 0, 0, 639, 335, LIGHT_BLUE), 0);
     expectStatusBar(pair);

@@ -1,20 +1,16 @@
 #include "ui/commands/engine_report.h"
 
 #include "platform/console.h"
+#include "ui/colours.h"
 #include "ui/keys.h"
-#include "ui/menu.h"
 #include "ui/screen.h"
-
-namespace {
-constexpr int failureColour = 15;
-}
 
 void showEngineFailure(const char* text, ReportPlace place) {
     if (place == ReportPlace::TextConsole) {
-        textcolor(failureColour);
+        textcolor(MESSAGE_COLOUR);
         cputs(text);
     } else {
-        showMessage(messageX, messageY, failureColour, text);
+        showMessage(messageX, messageY, MESSAGE_COLOUR, text);
     }
     readKey();
 }

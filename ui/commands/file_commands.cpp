@@ -2,6 +2,7 @@
 
 #include "files/polygon_file.h"
 #include "geometry/workspace.h"
+#include "ui/colours.h"
 #include "ui/commands/views.h"
 #include "ui/menu.h"
 #include "ui/message_wait.h"
@@ -9,12 +10,8 @@
 
 char fileNameInput[FILE_NAME_INPUT_SIZE];
 
-namespace {
-constexpr int promptColour = 14;
-}
-
 void readFileName() {
-    int fieldX = showMessage(messageX, messageY, promptColour, "Enter filename: ");
+    int fieldX = showMessage(messageX, messageY, PROMPT_COLOUR, "Enter filename: ");
     promptInput(fieldX, messageY, fileNameInput);
     clearMessage(messageX, messageY);
 }

@@ -2,18 +2,12 @@
 #include "engine/operation_input.h"
 #include "engine/report.h"
 #include "geometry/workspace.h"
+#include "ui/colours.h"
 #include "ui/commands/engine_report.h"
 #include "ui/keys.h"
 #include "ui/menu.h"
 #include "ui/message_wait.h"
 #include "ui/screen.h"
-
-namespace {
-
-constexpr int calculatingColour = 14;
-constexpr int noticeColour = 15;
-
-}  // namespace
 
 void operationCommand() {
     currentOperation = static_cast<int16_t>(selectedItem - ITEM_INTERSECTION);
@@ -28,12 +22,12 @@ void operationCommand() {
         return;
     }
     const char* name = operationNames[currentOperation];
-    drawTextf(messageX, messageY, calculatingColour, "Calculating %s ", name);
+    drawTextf(messageX, messageY, CALCULATING_COLOUR, "Calculating %s ", name);
     setReportHook(showEngineFailure);
     runOperation(currentOperation);
     if (resultCount == 0) {
         clearMessage(messageX, messageY);
-        drawTextf(messageX, messageY, noticeColour, "%s not found. Press any key to continue",
+        drawTextf(messageX, messageY, MESSAGE_COLOUR, "%s not found. Press any key to continue",
                   name);
         readKey();
     }

@@ -2,26 +2,20 @@
 
 #include "geometry/workspace.h"
 #include "platform/graphics.h"
+#include "ui/colours.h"
 #include "ui/entry/screen_entry.h"
 #include "ui/menu.h"
 #include "ui/screen.h"
 
-namespace {
-
-constexpr int STRIP_FILL_COLOR = 7;
-constexpr int STRIP_OUTLINE_COLOR = 15;
-
-}  // namespace
-
 void screenCommand() {
     showPage(DRAWING_PAGE);
     cleardevice();
-    setfillstyle(FILL_SOLID, STRIP_FILL_COLOR);
-    setcolor(STRIP_OUTLINE_COLOR);
+    setfillstyle(FILL_SOLID, STATUS_BAR_FILL_COLOUR);
+    setcolor(STATUS_BAR_OUTLINE_COLOUR);
     bar3d(0, promptTop, maxX, maxY, 0, 0);
     polygonsLoaded = static_cast<int16_t>(markPolygonPair());
     cleardevice();
-    setfillstyle(FILL_EMPTY, 0);
+    setfillstyle(FILL_EMPTY, BACKGROUND_COLOUR);
     setcolor(normalColor);
     showPage(MENU_PAGE);
     if (polygonsLoaded == 1) {

@@ -1,18 +1,14 @@
 #include "ui/commands/views.h"
 
 #include "platform/graphics.h"
+#include "ui/colours.h"
 #include "ui/keys.h"
 #include "ui/menu.h"
 #include "ui/message_wait.h"
 #include "ui/screen.h"
 
-const int resultColours[2] = {14, 9};
-
 namespace {
 
-constexpr int barFillColour = 7;
-constexpr int barOutlineColour = 15;
-constexpr int barTextColour = 1;
 constexpr const char* toggleHelp = "Enter toggles graphs, any other key returns";
 
 int barTextY() {
@@ -36,19 +32,19 @@ void displayTitle(char title[SOURCE_TITLE_SIZE]) {
 
 // Leaves the solid light-grey fill set, which the label field of the result view uses.
 void drawStatusBar() {
-    setfillstyle(FILL_SOLID, barFillColour);
-    setcolor(barOutlineColour);
+    setfillstyle(FILL_SOLID, STATUS_BAR_FILL_COLOUR);
+    setcolor(STATUS_BAR_OUTLINE_COLOUR);
     bar3d(0, promptTop, maxX, maxY, 0, 0);
     setcolor(normalColor);
 }
 
 void drawBarText(int x, const char* text) {
-    drawTextf(x, barTextY(), barTextColour, "%s", text);
+    drawTextf(x, barTextY(), STATUS_TEXT_COLOUR, "%s", text);
 }
 
 void drawInputPair() {
-    drawPolygon(polygonA, polygonColourA);
-    drawPolygon(polygonB, polygonColourB);
+    drawPolygon(polygonA, POLYGON_A_COLOUR);
+    drawPolygon(polygonB, POLYGON_B_COLOUR);
 }
 
 void clearDrawingArea() {
@@ -70,7 +66,7 @@ void showLabel(int labelX, int helpX, const char* label) {
 
 void leaveDrawingPage() {
     cleardevice();
-    setfillstyle(FILL_EMPTY, 0);
+    setfillstyle(FILL_EMPTY, BACKGROUND_COLOUR);
     setcolor(normalColor);
     showPage(MENU_PAGE);
 }
@@ -100,7 +96,7 @@ void viewPolysCommand() {
     showPage(DRAWING_PAGE);
     drawInputPair();
     drawStatusBar();
-    setfillstyle(FILL_EMPTY, 0);
+    setfillstyle(FILL_EMPTY, BACKGROUND_COLOUR);
     char title[SOURCE_TITLE_SIZE];
     displayTitle(title);
     drawBarText(24, title);

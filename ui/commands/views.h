@@ -5,11 +5,6 @@
 
 #include "geometry/workspace.h"
 
-constexpr int polygonColourA = 10;  // light green
-constexpr int polygonColourB = 12;  // light red
-// By resultIsHole: islands yellow, holes light blue.
-extern const int resultColours[2];
-
 // The closed outline in colour, through the unit-square mapping; nothing for no vertices.
 void drawPolygon(const Polygon& polygon, int colour);
 

@@ -3,6 +3,7 @@
 #include "geometry/workspace.h"
 #include "platform/graphics.h"
 #include "platform/mouse.h"
+#include "ui/colours.h"
 #include "ui/keys.h"
 #include "ui/screen.h"
 
@@ -16,8 +17,6 @@ constexpr int16_t CURSOR_MARGIN = 10;
 constexpr int16_t SMALLEST_STEP = 1;
 constexpr int16_t LARGEST_STEP = 100;
 constexpr int16_t COORDINATES_X = 496;
-constexpr int COORDINATES_COLOR = 10;
-constexpr int OUTLINE_COLOR = 15;
 
 int16_t limit(int value, int least, int greatest) {
     if (value < least) {
@@ -98,9 +97,9 @@ void moveCursorByKey(int16_t key) {
 
 void showCursorCoordinates() {
     bar(COORDINATES_X, promptTop + 1, maxX - 2, maxY - 1);
-    drawTextf(COORDINATES_X, promptTop + 3, COORDINATES_COLOR, "%.2f  %.2f",
+    drawTextf(COORDINATES_X, promptTop + 3, COORDINATES_COLOUR, "%.2f  %.2f",
               screenToWorldX(cursorX), screenToWorldY(cursorY));
     // The prompt strip's messages clear to the screen's edge, through the outline.
-    setcolor(OUTLINE_COLOR);
+    setcolor(STATUS_BAR_OUTLINE_COLOUR);
     line(maxX, promptTop, maxX, maxY);
 }

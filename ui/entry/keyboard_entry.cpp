@@ -5,7 +5,6 @@
 #include "platform/console.h"
 #include "platform/graphics.h"
 #include "ui/entry/number_parsing.h"
-#include "ui/menu.h"
 #include "ui/screen.h"
 
 namespace {

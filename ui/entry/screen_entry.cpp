@@ -4,10 +4,10 @@
 #include "geometry/workspace.h"
 #include "platform/graphics.h"
 #include "platform/mouse.h"
+#include "ui/colours.h"
 #include "ui/entry/entry_cursor.h"
 #include "ui/entry/vertex_marking.h"
 #include "ui/keys.h"
-#include "ui/menu.h"
 #include "ui/screen.h"
 
 ScreenPolygon screenA;
@@ -16,10 +16,9 @@ ScreenPolygon screenB;
 namespace {
 
 constexpr int MIN_VERTICES = 3;
-constexpr int PROMPT_COLOR = 1;
 
 void showPrompt(const char* text) {
-    showMessage(promptX, promptTop + 3, PROMPT_COLOR, text);
+    showMessage(promptX, promptTop + 3, STATUS_TEXT_COLOUR, text);
 }
 
 void clearDrawingArea() {
@@ -64,14 +63,14 @@ int markPairOnce() {
     toggleCursor();
     showPrompt("Mark vertices of first polygon, press Enter when done");
     showCursorCoordinates();
-    int outcome = markOnePolygon(markingColorA, &screenA);
+    int outcome = markOnePolygon(POLYGON_A_COLOUR, &screenA);
     if (outcome != 1) {
         return outcome;
     }
     // A's lines stay in view and the cursor starts again from home. This prompt covers
     // the coordinates until the cursor first moves.
     showPrompt("Mark vertices of second polygon, press Enter when done");
-    return markOnePolygon(markingColorB, &screenB);
+    return markOnePolygon(POLYGON_B_COLOUR, &screenB);
 }
 
 }  // namespace

@@ -3,9 +3,9 @@
 #include "platform/console.h"
 #include "platform/graphics.h"
 #include "platform/mouse.h"
+#include "ui/colours.h"
 #include "ui/entry/entry_cursor.h"
 #include "ui/keys.h"
-#include "ui/menu.h"
 #include "ui/screen.h"
 
 int16_t markedCount;
@@ -17,10 +17,9 @@ namespace {
 
 constexpr int BUTTON_LEFT = 1;
 constexpr int BUTTON_RIGHT = 2;
-constexpr int ERASE_COLOR = 0;
 
 void toggleFirstVertexMark(int16_t x, int16_t y) {
-    putimage(x, y, markingColor == markingColorA ? markImageA : markImageB, PUT_XOR);
+    putimage(x, y, markingColor == POLYGON_A_COLOUR ? markImageA : markImageB, PUT_XOR);
 }
 
 // The cursor is lifted while an edge is drawn so that its XOR never lands on the edge.
@@ -145,7 +144,7 @@ void removeMarkedVertex() {
         return;
     }
     // Drawing the edge over in the background colour is the only erasing there is.
-    drawEdge(markedX[n - 1], markedY[n - 1], markedX[n], markedY[n], ERASE_COLOR);
+    drawEdge(markedX[n - 1], markedY[n - 1], markedX[n], markedY[n], BACKGROUND_COLOUR);
     if (n == 1) {
         toggleFirstVertexMark(markedX[0], markedY[0]);
     }

@@ -12,8 +12,6 @@ extern int16_t markedCount;
 extern int16_t markedX[MAX_VERTICES];
 extern int16_t markedY[MAX_VERTICES];
 extern int16_t markingColor;
-constexpr int16_t markingColorA = 10;  // light green
-constexpr int16_t markingColorB = 12;  // light red
 
 // The number of vertices marked (0 to 100) when the user finishes, -1 after Esc.
 int markPolygon();
