@@ -4,10 +4,9 @@
 #include "platform/console_screen.h"
 #include "platform/host.h"
 #include "platform/input.h"
+#include "platform/key_codes.h"
 
 namespace {
-
-constexpr int CTRL_Z = 26;
 
 int readKeyCode(HostRequest request) {
     while (!keyQueued()) {
@@ -60,7 +59,7 @@ void consoleReadLine(char* buffer, int size) {
             readKeyCode(REQUEST_LINE_KEY);
         } else if (code == KEY_CODE_ENTER) {
             break;
-        } else if (code == KEY_CODE_END_OF_INPUT || code == CTRL_Z) {
+        } else if (code == KEY_CODE_END_OF_INPUT || code == KEY_CODE_CTRL_Z) {
             length = 0;
             break;
         } else if (code == KEY_CODE_BACKSPACE) {

@@ -4,25 +4,7 @@
 // and the state of the mouse.
 
 #include "platform/graphics.h"
-
-// DOS scan codes of the extended keys, which arrive as 0 and then the scan code.
-constexpr int SCAN_F1 = 59;  // F1..F10 are 59..68
-constexpr int SCAN_HOME = 71;
-constexpr int SCAN_UP = 72;
-constexpr int SCAN_PGUP = 73;
-constexpr int SCAN_LEFT = 75;
-constexpr int SCAN_RIGHT = 77;
-constexpr int SCAN_END = 79;
-constexpr int SCAN_DOWN = 80;
-constexpr int SCAN_PGDN = 81;
-constexpr int SCAN_INS = 82;
-constexpr int SCAN_DEL = 83;
-
-constexpr int KEY_CODE_ENTER = 13;
-constexpr int KEY_CODE_ESC = 27;
-constexpr int KEY_CODE_BACKSPACE = 8;
-constexpr int KEY_CODE_TAB = 9;
-constexpr int KEY_CODE_END_OF_INPUT = 4;  // Ctrl+D; Ctrl+Z (26) ends the line reader too
+#include "platform/key_codes.h"
 
 constexpr int KEY_QUEUE_SIZE = 1024;
 

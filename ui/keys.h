@@ -6,19 +6,22 @@
 
 #include <cstdint>
 
+#include "platform/key_codes.h"
+
 // One whole keystroke: its character, or the negated scan code of an extended key.
 int16_t readKey();
 
-constexpr int16_t KEY_BACKSPACE = 8;
-constexpr int16_t KEY_ENTER = 13;
-constexpr int16_t KEY_ESC = 27;
-constexpr int16_t KEY_HOME = -71;
-constexpr int16_t KEY_UP = -72;
-constexpr int16_t KEY_PGUP = -73;
-constexpr int16_t KEY_LEFT = -75;
-constexpr int16_t KEY_RIGHT = -77;
-constexpr int16_t KEY_END = -79;
-constexpr int16_t KEY_DOWN = -80;
-constexpr int16_t KEY_PGDN = -81;
-constexpr int16_t KEY_INS = -82;
-constexpr int16_t KEY_DEL = -83;
+constexpr int16_t KEY_BACKSPACE = KEY_CODE_BACKSPACE;
+constexpr int16_t KEY_ENTER = KEY_CODE_ENTER;
+constexpr int16_t KEY_ESC = KEY_CODE_ESC;
+constexpr int16_t KEY_F1 = -SCAN_F1;
+constexpr int16_t KEY_HOME = -SCAN_HOME;
+constexpr int16_t KEY_UP = -SCAN_UP;
+constexpr int16_t KEY_PGUP = -SCAN_PGUP;
+constexpr int16_t KEY_LEFT = -SCAN_LEFT;
+constexpr int16_t KEY_RIGHT = -SCAN_RIGHT;
+constexpr int16_t KEY_END = -SCAN_END;
+constexpr int16_t KEY_DOWN = -SCAN_DOWN;
+constexpr int16_t KEY_PGDN = -SCAN_PGDN;
+constexpr int16_t KEY_INS = -SCAN_INS;
+constexpr int16_t KEY_DEL = -SCAN_DEL;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <ostream>
 #include <string>
 
@@ -110,8 +111,8 @@ TEST_F(MenuKeys, HotKeysInEitherCaseSelectAndRunTheirItem) {
 }
 
 TEST_F(MenuKeys, ArrowsAndOtherKeysRunNothing) {
-    for (const int16_t key : {KEY_DOWN, KEY_UP, KEY_RIGHT, KEY_LEFT, int16_t{-59}, int16_t{-71},
-                              int16_t{'x'}, int16_t{'Z'}, int16_t{' '}, int16_t{8}}) {
+    for (const int16_t key : {KEY_DOWN, KEY_UP, KEY_RIGHT, KEY_LEFT, KEY_F1, KEY_HOME, int16_t{'x'},
+                              int16_t{'Z'}, int16_t{' '}, KEY_BACKSPACE}) {
         EXPECT_EQ(applyMenuKey(key), -1) << key;
     }
 }

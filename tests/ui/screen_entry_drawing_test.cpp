@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr int F1 = -59;
-
 // The drawing page as the entry sets it up, with the cursor shown at (x, y).
 class EntryPage : public ::testing::Test {
   protected:
@@ -52,7 +50,7 @@ TEST_F(EntryPage, KeysMoveTheCursorByTheStepWithinTheLimits) {
         {625, 15, 100, KEY_PGUP, 629, 10},  {15, 15, 100, KEY_HOME, 10, 10},
         {20, 320, 100, KEY_END, 10, 329},   {300, 100, 10, '7', 10, 329},
         {629, 10, 100, '7', 10, 329},       {300, 100, 10, 'x', 300, 100},
-        {300, 100, 10, F1, 300, 100},       {300, 100, 10, KEY_INS, 300, 100},
+        {300, 100, 10, KEY_F1, 300, 100},   {300, 100, 10, KEY_INS, 300, 100},
     };
     for (const CursorMove& m : moves) {
         moveCursor(m.x, m.y);

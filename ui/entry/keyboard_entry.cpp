@@ -3,15 +3,13 @@
 #include "files/source_record.h"
 #include "geometry/workspace.h"
 #include "platform/console.h"
-#include "platform/graphics.h"
 #include "ui/entry/number_parsing.h"
-#include "ui/screen.h"
+#include "ui/keys.h"
 
 namespace {
 
 constexpr int LINE_SIZE = 256;  // 255 typed characters and the terminator
 constexpr int MIN_VERTICES = 3;
-constexpr char ESC = 27;
 
 constexpr const char* refusal = "Too many or not enough vertices. Please reenter.\n";
 
@@ -27,7 +25,7 @@ int readPolygon(Polygon* polygon, PolygonPrompts prompts) {
     for (;;) {
         consoleWrite(prompts.count);
         consoleReadLine(line, LINE_SIZE);
-        if (line[0] == '\0' || line[0] == ESC) {
+        if (line[0] == '\0' || line[0] == KEY_ESC) {
             return 0;
         }
         if (parseIntegers(1, line) == 0 || parsedIntegers[0] < MIN_VERTICES ||
