@@ -1,42 +1,63 @@
 # The two set-up commands of the README, and a few more for developers.
-#   make run    install what is missing, build, open the program
-#   make test   install what is missing, build, run every test (normal and sanitizer builds)
-#   make bench  build and run the benchmarks
-#   make fuzz   run every fuzz target for SECONDS seconds each
+#   make run      install what the program needs, build it, open it
+#   make test     install everything, build the three builds, run every suite
+#   make bench    build and run the benchmarks
+#   make fuzz     run every fuzz target for SECONDS seconds each
+# Every stage prints one line; its whole output goes to a log in build/logs/.
 
 JOBS    ?= $(shell nproc)
 SECONDS ?= 60
-CMAKE   := cmake -G Ninja
+STAGE   := bash scripts/stage.sh
+LOGS    := build/logs
+CONFIGURE := cmake -G Ninja -S .
 
-.PHONY: run test bench fuzz deps build build-asan build-fuzz format
+.PHONY: run test bench fuzz deps-run deps-test build build-asan build-fuzz format
 
-deps:
-	@bash scripts/install-deps.sh
+deps-run:
+	@bash scripts/install-deps.sh run
 
-build: deps
-	@$(CMAKE) -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-	@cmake --build build -j $(JOBS)
+deps-test:
+	@bash scripts/install-deps.sh test
 
-build-asan: deps
-	@$(CMAKE) -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DVOXTELA_SANITIZE=ON >/dev/null
-	@cmake --build build-asan -j $(JOBS)
+# The program alone. A build folder that make test has configured keeps its tests.
+build/build.ninja:
+	@$(STAGE) "Configuring the build in build/" $(LOGS)/configure.log \
+		$(CONFIGURE) -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-# The program looks for "poly.dat" in the folder it starts in: start it beside the samples.
-run: build
-	@cd data && ../build/apps/voxtela
+# The program looks for "poly.dat" in the folder it starts in, and writes files there:
+# build/run/, which gets a copy of the samples the first time.
+run: deps-run build/build.ninja
+	@$(STAGE) "Building the program" $(LOGS)/build-program.log \
+		cmake --build build -j $(JOBS) --target voxtela
+	@mkdir -p build/run
+	@[ -e build/run/poly.dat ] || cp data/poly.dat build/run/poly.dat
+	@echo "Starting VOXTELA in build/run/"
+	@cd build/run && ../apps/voxtela
+
+build: deps-test
+	@$(STAGE) "Configuring build/" $(LOGS)/configure.log \
+		$(CONFIGURE) -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVOXTELA_TESTS=ON
+	@$(STAGE) "Building build/" $(LOGS)/build.log cmake --build build -j $(JOBS)
+
+build-asan: deps-test
+	@$(STAGE) "Configuring build-asan/ (sanitizers)" $(LOGS)/configure-asan.log \
+		$(CONFIGURE) -B build-asan -DCMAKE_BUILD_TYPE=Debug -DVOXTELA_SANITIZE=ON -DVOXTELA_TESTS=ON
+	@$(STAGE) "Building build-asan/" $(LOGS)/build-asan.log cmake --build build-asan -j $(JOBS)
+
+build-fuzz: deps-test
+	@$(STAGE) "Configuring build-fuzz/ (clang, libFuzzer)" $(LOGS)/configure-fuzz.log \
+		env CC=clang-14 CXX=clang++-14 $(CONFIGURE) -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVOXTELA_FUZZ=ON \
+		-DVOXTELA_TESTS=OFF
+	@$(STAGE) "Building build-fuzz/" $(LOGS)/build-fuzz.log \
+		cmake --build build-fuzz -j $(JOBS) --target fuzz_targets
 
 # The fuzz targets run briefly on their corpora, all at once, so a regression shows here.
+test: TEST_START := $(shell date +%s)
 test: build build-asan build-fuzz
-	@cd build && ctest --output-on-failure -j $(JOBS)
-	@cd build-asan && ctest --output-on-failure -j $(JOBS) -LE window
-	@bash fuzz/run-all.sh build-fuzz 30
+	@bash scripts/run-suites.sh $(JOBS) 30 $(TEST_START)
 
 bench: build
 	@cd build && ./bench/engine_bench
-
-build-fuzz: deps
-	@CC=clang-14 CXX=clang++-14 $(CMAKE) -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVOXTELA_FUZZ=ON >/dev/null
-	@cmake --build build-fuzz -j $(JOBS) --target fuzz_targets
 
 fuzz: build-fuzz
 	@bash fuzz/run-all.sh build-fuzz $(SECONDS)

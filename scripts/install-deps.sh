@@ -1,27 +1,87 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, running and testing need.
-# Quick when everything is present; uses sudo only when not root.
+# Installs the Debian packages of one of two lists:
+#   install-deps.sh run     what building and running the program needs (make run)
+#   install-deps.sh test    that and what the tests, benchmarks and fuzzers need (make test);
+#                           the default
+# With --dry-run it prints each package of the list as "installed" or "missing" and the
+# command it would run, and installs nothing.
+# Quick and silent when everything is present; uses sudo only when not root. apt's own
+# output goes to build/logs/packages.log.
 set -euo pipefail
 
-packages=(
-  g++ make cmake ninja-build pkg-config
+# The compiler and build tools, the window library, the console fonts that the build turns
+# into a source, and the PNG and compression libraries of screenshots and the icon.
+run_packages=(
+  g++ make cmake ninja-build
   libsdl2-dev console-setup-linux libpng-dev zlib1g-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
+)
+
+# The test frameworks, the libraries the benchmarks compare against, clang for the fuzzers,
+# the X server and tools of the window test, and the checkers of the SVG output and of the
+# installed files.
+test_packages=(
+  pkg-config libgtest-dev libgmock-dev libbenchmark-dev
   libpolyclipping-dev libgeos-dev libboost-dev
   clang-14 libclang-rt-14-dev
-  xvfb xdotool x11-apps imagemagick libxml2-utils
+  xvfb xdotool x11-apps imagemagick openbox libxml2-utils
+  desktop-file-utils man-db
 )
+
+usage() {
+    echo "usage: install-deps.sh [run|test] [--dry-run]" >&2
+    exit 2
+}
+
+list=test
+dry_run=false
+for argument in "$@"; do
+    case $argument in
+        run | test) list=$argument ;;
+        --dry-run) dry_run=true ;;
+        *) usage ;;
+    esac
+done
+
+packages=("${run_packages[@]}")
+[[ $list == test ]] && packages+=("${test_packages[@]}")
 
 missing=()
 for p in "${packages[@]}"; do
-  status=$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null || true)
-  [[ "$status" == "install ok installed" ]] || missing+=("$p")
+    status=$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null || true)
+    if [[ "$status" == "install ok installed" ]]; then
+        state=installed
+    else
+        state=missing
+        missing+=("$p")
+    fi
+    $dry_run && echo "$p $state"
 done
-[[ ${#missing[@]} -eq 0 ]] && exit 0
 
-echo "Installing: ${missing[*]}"
 sudo=()
 [[ $(id -u) -eq 0 ]] || sudo=(sudo)
+install=("${sudo[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}")
+
+if $dry_run; then
+    if [[ ${#missing[@]} -eq 0 ]]; then
+        echo "would install nothing"
+    else
+        echo "would run: ${install[*]}"
+    fi
+    exit 0
+fi
+[[ ${#missing[@]} -eq 0 ]] && exit 0
+
+log=$(cd "$(dirname "$0")/.." && pwd)/build/logs/packages.log
+mkdir -p "$(dirname "$log")"
+# Asks for the password, if sudo needs one, before the progress line.
+[[ ${#sudo[@]} -eq 0 ]] || sudo -v
+printf 'Installing %d packages (%s) ... ' "${#missing[@]}" "${missing[*]}"
 export DEBIAN_FRONTEND=noninteractive
-"${sudo[@]}" apt-get update -q
-"${sudo[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
+if "${sudo[@]}" apt-get update -q >"$log" 2>&1 && "${install[@]}" >>"$log" 2>&1; then
+    echo done
+else
+    echo FAILED
+    tail -n 20 "$log" >&2
+    echo "apt's whole output is in $log" >&2
+    exit 1
+fi
