@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "files/safe_write.h"
+#include "files/source_record.h"
 #include "geometry/workspace.h"
 
 namespace {
@@ -29,8 +30,7 @@ void writeUpperCaseName(const ListingOutput* output) {
     char name[SOURCE_NAME_SIZE];
     int i = 0;
     for (; i < SOURCE_NAME_SIZE - 1 && sourceName[i] != '\0'; ++i) {
-        char c = sourceName[i];
-        name[i] = (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+        name[i] = upperCase(sourceName[i]);
     }
     name[i] = '\0';
     output->write(name, output->context);

@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr const char* temporaryPrefix = ".voxtela-";
+constexpr const char* TEMPORARY_PREFIX = ".voxtela-";
 
 // Runs the writer and checks that everything reached the file, closing it in any case.
 int writeAndClose(FILE* file, ContentWriter writeContent, const void* context) {
@@ -41,7 +41,8 @@ int writeInPlace(const char* name, ContentWriter writeContent, const void* conte
 int temporaryPattern(const char* target, char pattern[PATH_MAX]) {
     const char* slash = strrchr(target, '/');
     int folderLength = slash == nullptr ? 0 : static_cast<int>(slash - target) + 1;
-    int length = snprintf(pattern, PATH_MAX, "%.*s%sXXXXXX", folderLength, target, temporaryPrefix);
+    int length =
+        snprintf(pattern, PATH_MAX, "%.*s%sXXXXXX", folderLength, target, TEMPORARY_PREFIX);
     return length > 0 && length < PATH_MAX;
 }
 

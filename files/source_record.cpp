@@ -14,19 +14,22 @@ bool isSeparator(char c) {
 }  // namespace
 
 void buildSourceTitle(const char* name, char title[SOURCE_TITLE_SIZE]) {
-    constexpr int width = SOURCE_TITLE_SIZE - 1;
     int end = static_cast<int>(strlen(name));
     int start = end;
-    while (start > 0 && !isSeparator(name[start - 1]) && end - start < width) {
+    while (start > 0 && !isSeparator(name[start - 1]) && end - start < SOURCE_TITLE_WIDTH) {
         --start;
     }
     int length = end - start;
-    memset(title, ' ', width - length);
-    memcpy(title + width - length, name + start, length);
-    title[width] = '\0';
+    memset(title, ' ', SOURCE_TITLE_WIDTH - length);
+    memcpy(title + SOURCE_TITLE_WIDTH - length, name + start, length);
+    title[SOURCE_TITLE_WIDTH] = '\0';
 }
 
 void recordSource(const char* name) {
     snprintf(sourceName, sizeof sourceName, "%s", name);
     buildSourceTitle(sourceName, sourceTitle);
+}
+
+char upperCase(char c) {
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
 }

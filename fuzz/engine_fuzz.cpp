@@ -27,7 +27,6 @@ namespace {
 
 enum Placement { ON_GRID, NUDGED, ANYWHERE };
 
-constexpr int MIN_VERTICES = 3;
 // A meeting point is computed on the edges it joins; anything this far off every edge of
 // both polygons came from somewhere else.
 constexpr double ON_BOUNDARY_DISTANCE = 1e-6;

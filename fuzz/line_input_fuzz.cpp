@@ -57,7 +57,8 @@ void enterPolygons() {
     check(result == 1 || result == 0, "keyboard entry result out of range");
     if (result == 1) {
         for (const Polygon* poly : {&polygonA, &polygonB}) {
-            check(poly->count >= 3 && poly->count <= MAX_VERTICES, "entered count out of range");
+            check(poly->count >= MIN_VERTICES && poly->count <= MAX_VERTICES,
+                  "entered count out of range");
         }
     }
 }

@@ -6,8 +6,10 @@
 #include "geometry/segment_intersection.h"
 #include "geometry/tolerance.h"
 
+namespace {
+
 // The vertex with the smallest x, compared exactly; the lowest index wins a tie.
-static int leftmostVertex(const Polygon& poly) {
+int leftmostVertex(const Polygon& poly) {
     int k = 0;
     for (int i = 1; i < poly.count; i++) {
         if (poly.x[i] < poly.x[k]) {
@@ -19,7 +21,7 @@ static int leftmostVertex(const Polygon& poly) {
 
 // The leftmost point may occur more than once; the occurrence whose predecessor lies furthest
 // left shows the sense of the outer boundary. Returns that predecessor's index.
-static int predecessorOfLeftmost(const Polygon& poly, int k) {
+int predecessorOfLeftmost(const Polygon& poly, int k) {
     const int n = poly.count;
     int prev = k == 0 ? n - 1 : k - 1;
     for (int i = 0; i < n - 1; i++) {
@@ -31,7 +33,7 @@ static int predecessorOfLeftmost(const Polygon& poly, int k) {
 }
 
 // Sense of the corner P -> K -> N at the leftmost point K, from its two neighbours.
-static int cornerSense(Point prev, Point k, Point next) {
+int cornerSense(Point prev, Point k, Point next) {
     if (nearlyEqual(prev.x, k.x)) {
         return clearlyGreater(prev.y, k.y) ? 1 : -1;
     }
@@ -45,7 +47,7 @@ static int cornerSense(Point prev, Point k, Point next) {
 
 // 1 when some edge other than those starting at skip[] runs along the vertical line through k
 // and passes k strictly: the boundary touches itself there, and the corner's sense is inverted.
-static int touchesAtLeftmost(const Polygon& poly, Point k, const int skip[3]) {
+int touchesAtLeftmost(const Polygon& poly, Point k, const int skip[3]) {
     const int n = poly.count;
     for (int i = 0; i < n; i++) {
         if (i == skip[0] || i == skip[1] || i == skip[2]) {
@@ -62,6 +64,8 @@ static int touchesAtLeftmost(const Polygon& poly, Point k, const int skip[3]) {
     }
     return 0;
 }
+
+}  // namespace
 
 int orientation(const Polygon& poly) {
     const int n = poly.count;
@@ -81,6 +85,15 @@ int orientation(const Polygon& poly) {
 void reversePolygon(Polygon* poly) {
     std::reverse(poly->x, poly->x + poly->count);
     std::reverse(poly->y, poly->y + poly->count);
+}
+
+double twiceSignedArea(const Polygon& poly) {
+    double twice = 0;
+    for (int i = 0; i < poly.count; i++) {
+        const int j = (i + 1) % poly.count;
+        twice += poly.x[i] * poly.y[j] - poly.x[j] * poly.y[i];
+    }
+    return twice;
 }
 
 int isSimple(const Polygon& poly) {

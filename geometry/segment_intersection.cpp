@@ -1,7 +1,5 @@
 #include "geometry/segment_intersection.h"
 
-#include <algorithm>
-
 #include "geometry/tolerance.h"
 
 int lineIntersection(Point* out, Segment a, Segment b) {
@@ -31,16 +29,9 @@ int lineIntersection(Point* out, Segment a, Segment b) {
     return 1;
 }
 
-// Boxes apart by no more than EPSILON still go on to the exact test.
-static int boxesApart(Segment a, Segment b) {
-    return clearlyGreater(std::min(b.x1, b.x2), std::max(a.x1, a.x2)) ||
-           clearlyGreater(std::min(a.x1, a.x2), std::max(b.x1, b.x2)) ||
-           clearlyGreater(std::min(b.y1, b.y2), std::max(a.y1, a.y2)) ||
-           clearlyGreater(std::min(a.y1, a.y2), std::max(b.y1, b.y2));
-}
-
 int segmentIntersection(Segment* out, Segment a, Segment b) {
-    if (boxesApart(a, b)) {
+    // Boxes apart by no more than EPSILON still go on to the exact test.
+    if (boxesApart(segmentBox(a), segmentBox(b))) {
         return 0;
     }
     Point p;

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 constexpr int MAX_VERTICES = 100;  // vertices of any Polygon, input or result
+constexpr int MIN_VERTICES = 3;    // the fewest a polygon needs to enclose anything
 constexpr int MAX_RESULTS = 20;    // components of one result
 
 // A vertex list holds its polygon's vertices plus every meeting point inserted into it.

@@ -2,10 +2,10 @@
 
 #include <cmath>
 #include <cstdio>
-#include <cstring>
 
 #include "apps/batch/exit_status.h"
 #include "apps/batch/json_result.h"
+#include "apps/batch/operation_name.h"
 #include "apps/batch/problem_message.h"
 #include "apps/batch/svg_picture.h"
 #include "engine/operation.h"
@@ -117,10 +117,7 @@ int writeOutputs(const BatchArguments& arguments, bool haveResult) {
 // "Union" for "Union       ": the display name without its padding.
 void printNotFound(int16_t operation) {
     char name[16];
-    snprintf(name, sizeof name, "%s", operationNames[operation]);
-    for (int i = static_cast<int>(strlen(name)) - 1; i >= 0 && name[i] == ' '; --i) {
-        name[i] = '\0';
-    }
+    snprintf(name, sizeof name, "%.*s", operationNameLength(operation), operationNames[operation]);
     printProblem("", name, " not found");
 }
 

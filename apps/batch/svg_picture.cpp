@@ -2,8 +2,8 @@
 
 #include <cstdint>
 #include <cstdio>
-#include <cstring>
 
+#include "apps/batch/operation_name.h"
 #include "apps/batch/utf8_text.h"
 #include "files/safe_write.h"
 #include "geometry/workspace.h"
@@ -63,12 +63,8 @@ void writeXmlText(FILE* file, const char* text) {
 
 // "Union of pdat1": the operation's display name without its padding, then the input.
 void writeTitleText(FILE* file, const PictureTitle& title) {
-    const char* name = operationNames[title.operation];
-    int length = static_cast<int>(strlen(name));
-    while (length > 0 && name[length - 1] == ' ') {
-        --length;
-    }
-    fprintf(file, "%.*s of ", length, name);
+    fprintf(file, "%.*s of ", operationNameLength(title.operation),
+            operationNames[title.operation]);
     writeXmlText(file, title.input);
 }
 

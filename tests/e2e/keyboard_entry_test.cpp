@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr const char* refusal = "Too many or not enough vertices. Please reenter.";
+constexpr const char* REFUSAL = "Too many or not enough vertices. Please reenter.";
 
 // The script lines that type one answer.
 std::string answer(const std::string& line) {
@@ -80,7 +80,7 @@ struct TypedCase {
     const char* name;
     std::string linesOfA;
     std::vector<double> expectedA;
-    int refusals;
+    int REFUSALs;
 };
 
 void PrintTo(const TypedCase& c, std::ostream* os) {
@@ -102,7 +102,7 @@ TEST_P(KeyboardEntry, StoresPolygonAsTyped) {
     EXPECT_STREQ(sourceTitle, "            ");
     expectPolygon(polygonA, c.expectedA);
     expectPolygon(polygonB, {0, 0, 1, 0, 0, 1});
-    EXPECT_EQ(occurrences(readText(screen), refusal), c.refusals);
+    EXPECT_EQ(occurrences(readText(screen), REFUSAL), c.REFUSALs);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -187,7 +187,7 @@ TEST(KeyboardEntryScreens, PromptsOnTheTextScreenThenTheMenuRedrawn) {
     const std::vector<std::string> expected = {
         "Vertices must be in the range [0,1]",
         "Enter number of vertices for polygon A : 2",
-        refusal,
+        REFUSAL,
         "Enter number of vertices for polygon A : 3",
         "Enter vertices of A :",
         "0 0 1 0 0.5 1",

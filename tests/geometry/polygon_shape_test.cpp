@@ -55,6 +55,26 @@ TEST(OrientationTest, SenseAtTheLeftmostVertex) {
     }
 }
 
+// Twice the enclosed area, by the boundary's sense: lobes that run against each other
+// cancel, and fewer than three vertices enclose nothing.
+TEST(TwiceSignedAreaTest, SignFollowsTheSenseAndLobesAddUp) {
+    const struct {
+        const char* name;
+        Polygon poly;
+        double expected;
+    } cases[] = {
+        {"square, counter-clockwise", SQUARE, 2 * 0.36},
+        {"square, clockwise", reversed(SQUARE), -2 * 0.36},
+        {"bow tie: two lobes of opposite sense",
+         makePolygon({{0.1, 0.1}, {0.9, 0.9}, {0.9, 0.1}, {0.1, 0.9}}), 0},
+        {"two vertices", makePolygon({{0.1, 0.1}, {0.9, 0.9}}), 0},
+        {"no vertices", makePolygon({}), 0},
+    };
+    for (const auto& c : cases) {
+        EXPECT_NEAR(twiceSignedArea(c.poly), c.expected, 1e-12) << c.name;
+    }
+}
+
 TEST(ReversePolygonTest, ReversesInPlaceAndKeepsTheCount) {
     Polygon poly = makePolygon({{1, 4}, {2, 5}, {3, 6}});
     reversePolygon(&poly);

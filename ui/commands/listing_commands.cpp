@@ -13,15 +13,15 @@
 
 namespace {
 
-constexpr int moreColumn = 70;
-constexpr int lastFreeRow = 23;  // a vertex pair goes no lower without a pause
+constexpr int MORE_COLUMN = 70;
+constexpr int LAST_FREE_ROW = 23;  // a vertex pair goes no lower without a pause
 
 void writeToConsole(const char* text, void*) {
     consoleWrite(text);
 }
 
 void pageBeforePair(void*) {
-    if (wherey() > lastFreeRow) {
+    if (wherey() > LAST_FREE_ROW) {
         pauseForMore();
     }
 }
@@ -31,7 +31,7 @@ void pageBeforePair(void*) {
 void pauseForMore() {
     int row = wherey();
     if (row < TEXT_ROWS) {
-        gotoxy(moreColumn, row + 1);
+        gotoxy(MORE_COLUMN, row + 1);
     }
     cputs("More...");
     readKey();

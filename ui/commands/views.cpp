@@ -1,5 +1,6 @@
 #include "ui/commands/views.h"
 
+#include "files/source_record.h"
 #include "platform/graphics.h"
 #include "ui/colours.h"
 #include "ui/keys.h"
@@ -9,7 +10,7 @@
 
 namespace {
 
-constexpr const char* toggleHelp = "Enter toggles graphs, any other key returns";
+constexpr const char* TOGGLE_HELP = "Enter toggles graphs, any other key returns";
 
 int barTextY() {
     return promptTop + 3;
@@ -18,16 +19,15 @@ int barTextY() {
 // sourceTitle in upper case, always 12 characters wide (it is empty before any entry),
 // so that the texts after it keep their places.
 void displayTitle(char title[SOURCE_TITLE_SIZE]) {
-    constexpr int width = SOURCE_TITLE_SIZE - 1;
     int length = 0;
-    while (length < width && sourceTitle[length] != '\0') {
+    while (length < SOURCE_TITLE_WIDTH && sourceTitle[length] != '\0') {
         ++length;
     }
-    for (int i = 0; i < width; ++i) {
-        char c = i < width - length ? ' ' : sourceTitle[i - (width - length)];
-        title[i] = (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+    const int padding = SOURCE_TITLE_WIDTH - length;
+    for (int i = 0; i < SOURCE_TITLE_WIDTH; ++i) {
+        title[i] = i < padding ? ' ' : upperCase(sourceTitle[i - padding]);
     }
-    title[width] = '\0';
+    title[SOURCE_TITLE_WIDTH] = '\0';
 }
 
 // Leaves the solid light-grey fill set, which the label field of the result view uses.
@@ -115,7 +115,7 @@ void showResultGraphics() {
     const int labelX = textwidth(title) + 16;
     const int helpX = textwidth(operationName) + labelX + 24;
     drawBarText(promptX, title);
-    drawBarText(helpX, toggleHelp);
+    drawBarText(helpX, TOGGLE_HELP);
     bool showingResult = true;
     for (;;) {
         clearDrawingArea();
@@ -125,7 +125,7 @@ void showResultGraphics() {
         } else {
             drawInputPair();
             showLabel(labelX, helpX, "Original     ");
-            drawBarText(helpX, toggleHelp);
+            drawBarText(helpX, TOGGLE_HELP);
         }
         if (readKey() != KEY_ENTER) {
             break;

@@ -9,9 +9,8 @@
 namespace {
 
 constexpr int LINE_SIZE = 256;  // 255 typed characters and the terminator
-constexpr int MIN_VERTICES = 3;
 
-constexpr const char* refusal = "Too many or not enough vertices. Please reenter.\n";
+constexpr const char* REFUSAL = "Too many or not enough vertices. Please reenter.\n";
 
 struct PolygonPrompts {
     const char* count;
@@ -30,7 +29,7 @@ int readPolygon(Polygon* polygon, PolygonPrompts prompts) {
         }
         if (parseIntegers(1, line) == 0 || parsedIntegers[0] < MIN_VERTICES ||
             parsedIntegers[0] > MAX_VERTICES) {
-            consoleWrite(refusal);
+            consoleWrite(REFUSAL);
             continue;
         }
         polygon->count = static_cast<int16_t>(parsedIntegers[0]);
@@ -38,7 +37,7 @@ int readPolygon(Polygon* polygon, PolygonPrompts prompts) {
         consoleReadLine(line, LINE_SIZE);
         int wanted = 2 * polygon->count;
         if (parseReals(wanted, line) < wanted) {
-            consoleWrite(refusal);
+            consoleWrite(REFUSAL);
             continue;
         }
         for (int i = 0; i < polygon->count; i++) {

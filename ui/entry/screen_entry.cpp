@@ -15,8 +15,6 @@ ScreenPolygon screenB;
 
 namespace {
 
-constexpr int MIN_VERTICES = 3;
-
 void showPrompt(const char* text) {
     showMessage(promptX, promptTop + 3, STATUS_TEXT_COLOUR, text);
 }
