@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "apps/batch/utf8_text.h"
 #include "geometry/workspace.h"
+#include "platform/utf8.h"
 
 namespace {
 

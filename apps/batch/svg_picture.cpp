@@ -4,9 +4,9 @@
 #include <cstdio>
 
 #include "apps/batch/operation_name.h"
-#include "apps/batch/utf8_text.h"
 #include "files/safe_write.h"
 #include "geometry/workspace.h"
+#include "platform/utf8.h"
 #include "ui/colours.h"
 
 namespace {
