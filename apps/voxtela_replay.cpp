@@ -1,7 +1,8 @@
 // voxtela-replay SCRIPT: the program on the headless back-end, driven by a replay script
-// (the language is described in platform/script_host.h). Exit status: the program's
-// when the script ran to its end, 1 when a screenshot or dump could not be written, 2 for
-// bad arguments, 3 for a script that cannot be read.
+// (the language, and when its lines are taken, are described in platform/script_host.h).
+// Exit status: the program's when the script ran to its end, 1 when a screenshot or dump
+// could not be written or the run stopped at keys the queue had no room for, 2 for bad
+// arguments, 3 for a script that cannot be read.
 
 #include <cstdio>
 #include <fstream>

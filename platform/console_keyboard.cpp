@@ -8,10 +8,12 @@
 
 namespace {
 
+// A key already queued is asked for too, without waiting: the host learns that the keys are
+// being read (see HostRequest).
 int readKeyCode(HostRequest request) {
-    while (!keyQueued()) {
-        hostWait(request, -1);
-    }
+    do {
+        hostWait(request, keyQueued() ? 0 : -1);
+    } while (!keyQueued());
     return takeKey();
 }
 
@@ -36,9 +38,7 @@ int getch() {
 }
 
 int kbhit() {
-    if (!keyQueued()) {
-        hostWait(REQUEST_KEY_POLL, POLL_WAIT_MS);
-    }
+    hostWait(REQUEST_KEY_POLL, keyQueued() ? 0 : POLL_WAIT_MS);
     return keyQueued() ? 1 : 0;
 }
 

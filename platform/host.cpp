@@ -103,7 +103,7 @@ int hostWait(HostRequest request, int timeoutMs) {
             }
         }
     }
-    if (result == HOST_CLOSED && !keyQueued()) {
+    if (result == HOST_CLOSED && !(isKeyRequest(request) && keyQueued())) {
         throw HostClosed{};
     }
     return result;

@@ -8,11 +8,15 @@
 #include <cstdint>
 
 // Thrown by the input calls (getch, kbhit, the mouse queries, the line reader) once the host
-// has closed and nothing is left to read: the window was closed or the script ran out.
-// runProgram catches it; it is the one exception in the system.
+// has closed and nothing queued can answer the call: the window was closed or the script ran
+// out. A queued key still answers a key request; nothing answers a mouse query, so a wait for
+// a button's release ends even with keys typed ahead. runProgram catches it; it is the one
+// exception in the system.
 struct HostClosed {};
 
-// What the program is asking for when it waits; the script back-end consumes its lines by it.
+// What the program is asking for; every input call asks the host, a key call even when a
+// queued key answers it, so that the script back-end can tell a loop that reads keys from
+// one that watches the mouse alone, and consumes its lines by it.
 enum HostRequest {
     REQUEST_KEY,           // getch: a key is needed
     REQUEST_KEY_POLL,      // kbhit: is a key there?
@@ -20,6 +24,10 @@ enum HostRequest {
     REQUEST_MOUSE_MOTION,  // motion counters
     REQUEST_LINE_KEY,      // a key for the line reader, where the end of input is a key too
 };
+
+inline bool isKeyRequest(HostRequest request) {
+    return request != REQUEST_MOUSE_STATE && request != REQUEST_MOUSE_MOTION;
+}
 
 // How long a poll that finds nothing waits, so that a polling loop does not spin a core.
 // Any event ends the wait at once, so this costs no responsiveness.
@@ -36,7 +44,7 @@ struct Host {
     // a back-end that shows nothing.
     void (*present)(const uint8_t* frame);
     // Delivers pending events into the key queue and the mouse state, waiting at most
-    // timeoutMs for one (negative: without limit).
+    // timeoutMs for one (negative: without limit; 0 when a queued key already answers).
     int (*waitForInput)(HostRequest request, int timeoutMs);
     void (*movePointer)(int x, int y);  // screen pixels
     void (*close)();
@@ -52,5 +60,6 @@ bool hostOpen();
 void closeHost();
 
 // Presents the screen if it changed (at most about 60 frames a second), then waits in the
-// host as the request asks: throws HostClosed once the host has closed and no key is queued.
+// host as the request asks: throws HostClosed once the host has closed, unless the request
+// is for a key and a key is queued.
 int hostWait(HostRequest request, int timeoutMs);

@@ -36,6 +36,10 @@ bool keyQueued() {
     return keyCount > 0;
 }
 
+int keyQueueRoom() {
+    return KEY_QUEUE_SIZE - keyCount;
+}
+
 int takeKey() {
     const int code = keyCodes[keyHead];
     keyHead = (keyHead + 1) % KEY_QUEUE_SIZE;

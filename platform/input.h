@@ -12,7 +12,8 @@ constexpr int KEY_QUEUE_SIZE = 1024;
 bool queueKey(int code);
 bool queueExtendedKey(int scanCode);  // both codes or neither
 bool keyQueued();
-int takeKey();  // the oldest code; call only when keyQueued()
+int keyQueueRoom();  // how many more codes fit
+int takeKey();       // the oldest code; call only when keyQueued()
 void clearKeyQueue();
 
 constexpr int BUTTON_LEFT_BIT = 1;

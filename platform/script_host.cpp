@@ -1,9 +1,10 @@
 #include "platform/script_host.h"
 
-// The headless back-end. Screenshots are written when the program next asks for input, so
-// they show the screen as the program left it before asking. The motion query takes no
-// line because the move that changed the counters was taken by the position query before
-// it; taking another would report motion towards a position the program has not read.
+// The headless back-end. Each request is answered from what is queued when it can be; only
+// otherwise are the pending screenshots written and the next input line looked at. The
+// motion query takes no line because the move that changed the counters was taken by the
+// position query before it; taking another would report motion towards a position the
+// program has not read.
 
 #include <cstdio>
 #include <vector>
@@ -15,10 +16,23 @@
 
 namespace {
 
+static_assert(MAX_CODES_PER_LINE <= KEY_QUEUE_SIZE, "a line must fit the empty key queue");
+
+// Which kind of request came last: a polling loop polls the keys and then asks for the
+// mouse, a wait for a button's release asks for the mouse alone.
+enum Asked { ASKED_NOTHING, ASKED_KEY_POLL, ASKED_KEY, ASKED_MOUSE };
+
+Asked kindOf(HostRequest request) {
+    if (request == REQUEST_KEY_POLL) {
+        return ASKED_KEY_POLL;
+    }
+    return isKeyRequest(request) ? ASKED_KEY : ASKED_MOUSE;
+}
+
 struct ScriptRun {
     std::vector<ScriptLine> lines;
     size_t next = 0;
-    bool keyPollSinceMouseQuery = false;
+    Asked lastAsked = ASKED_NOTHING;
     bool failed = false;
 };
 
@@ -37,20 +51,22 @@ void writeOutput(const ScriptLine& line) {
     }
 }
 
-void writePendingOutputs() {
+// Writes the shots and dumps in front of the next input line and returns that line; null
+// at the end of the script.
+const ScriptLine* nextInputLine() {
     while (run.next < run.lines.size() && isOutputLine(run.lines[run.next])) {
         writeOutput(run.lines[run.next++]);
     }
+    return run.next < run.lines.size() ? &run.lines[run.next] : nullptr;
 }
 
-void applyInput(const ScriptLine& line) {
+// The caller has made sure that the keys fit.
+int takeInputLine() {
+    const ScriptLine& line = run.lines[run.next++];
     switch (line.action) {
         case SCRIPT_KEYS:
             for (int code : line.codes) {
-                if (!queueKey(code)) {
-                    reportFailure(line.number, "the key queue is full; keys are lost");
-                    return;
-                }
+                queueKey(code);
             }
             break;
         case SCRIPT_POINTER_MOVE:
@@ -62,19 +78,15 @@ void applyInput(const ScriptLine& line) {
         default:
             break;
     }
+    return HOST_INPUT;
 }
 
-bool scriptOpen() {
-    return true;
-}
-
-int scriptWait(HostRequest request, int /*timeoutMs*/) {
-    if (request == REQUEST_MOUSE_MOTION) {
-        run.keyPollSinceMouseQuery = false;
-        return run.next < run.lines.size() ? HOST_IDLE : HOST_CLOSED;
+int answerKeyRequest(HostRequest request, Asked before) {
+    if (keyQueued()) {
+        return HOST_INPUT;
     }
-    writePendingOutputs();
-    if (run.next == run.lines.size()) {
+    const ScriptLine* line = nextInputLine();
+    if (line == nullptr) {
         // The line reader sees the end of the script as the end of its input.
         if (request == REQUEST_LINE_KEY) {
             queueKey(KEY_CODE_END_OF_INPUT);
@@ -82,19 +94,49 @@ int scriptWait(HostRequest request, int /*timeoutMs*/) {
         }
         return HOST_CLOSED;
     }
-    const ScriptLine& line = run.lines[run.next];
-    if (request == REQUEST_KEY_POLL) {
-        const bool leave = isMouseLine(line) && !run.keyPollSinceMouseQuery;
-        run.keyPollSinceMouseQuery = true;
-        if (leave) {
+    if (request == REQUEST_KEY_POLL && isMouseLine(*line) && before != ASKED_KEY_POLL) {
+        return HOST_IDLE;
+    }
+    return takeInputLine();
+}
+
+int answerMouseState(Asked before) {
+    const bool mouseAlone = before == ASKED_MOUSE;
+    if (keyQueued() && !mouseAlone) {
+        return HOST_IDLE;
+    }
+    const ScriptLine* line = nextInputLine();
+    if (line == nullptr) {
+        return HOST_CLOSED;
+    }
+    if (line->action == SCRIPT_KEYS) {
+        if (!mouseAlone) {
             return HOST_IDLE;
         }
-    } else if (request == REQUEST_MOUSE_STATE) {
-        run.keyPollSinceMouseQuery = false;
+        if (static_cast<int>(line->codes.size()) > keyQueueRoom()) {
+            reportFailure(line->number,
+                          "more keys typed while a button is held than the key queue holds; "
+                          "the run stops here");
+            return HOST_CLOSED;
+        }
     }
-    ++run.next;
-    applyInput(line);
-    return HOST_INPUT;
+    return takeInputLine();
+}
+
+bool scriptOpen() {
+    return true;
+}
+
+int scriptWait(HostRequest request, int /*timeoutMs*/) {
+    const Asked before = run.lastAsked;
+    run.lastAsked = kindOf(request);
+    if (isKeyRequest(request)) {
+        return answerKeyRequest(request, before);
+    }
+    if (request == REQUEST_MOUSE_STATE) {
+        return answerMouseState(before);
+    }
+    return run.next < run.lines.size() || keyQueued() ? HOST_IDLE : HOST_CLOSED;
 }
 
 void scriptPointer(int /*x*/, int /*y*/) {}
@@ -118,7 +160,7 @@ bool installScriptHost(const std::string& scriptText, std::string* error) {
 }
 
 int finishScript() {
-    writePendingOutputs();
+    nextInputLine();
     int unused = 0;
     for (size_t i = run.next; i < run.lines.size(); ++i) {
         unused += isOutputLine(run.lines[i]) ? 0 : 1;

@@ -16,12 +16,26 @@
 //                          trimmed
 //   # comment, blank lines
 //
-// Each input request of the program (getch, kbhit, a mouse position query, a key of the
-// line reader) first writes the shot and text lines in front of it, then takes at most one
-// input line; a key already queued is read without taking one. A keyboard poll leaves a
-// mouse line for the mouse query that follows it in a polling loop, so a click lands where
-// the move before it put the cursor (two keyboard polls in a row take it all the same); the
-// motion query takes no line. The end of the script is the end of input to the line reader.
+// When lines are taken: only when the program needs input that nothing already queued can
+// give. Shot and text lines in front of an input line are written at that moment, before it
+// is taken, so a shot shows the screen after every key before it has been handled.
+//   - A key read or key poll with keys queued takes no line. With the queue empty it takes
+//     the next line, except that a key poll leaves a mouse line for the mouse query that
+//     follows it in a polling loop, so a click lands where the move before it put the cursor
+//     (two key polls in a row take it all the same).
+//   - A mouse position query that follows a key request, as in a polling loop, never takes a
+//     key line: it sees the mouse unchanged and leaves the line for the key poll. While keys
+//     are queued it takes no line at all, since the loop reads them first.
+//   - A wait on the mouse alone (position queries with no key request between them, as while
+//     a button is held) needs a mouse line that queued keys cannot give, so it takes the lines
+//     as they come: key lines are keys typed ahead, handled once the wait is over, and a shot
+//     met there shows the screen before them.
+//   - The motion query takes no line.
+// The end of the script ends the program as closing the window would, at the first request
+// that nothing queued can answer, whatever the program waits for; the line reader first sees
+// it as the end of its input. A line holds at most MAX_CODES_PER_LINE codes and is taken into
+// an empty queue, so no script overflows the key queue; a wait on the mouse alone that meets
+// more keys than the queue has room for stops the run there and reports the line.
 
 #include <string>
 
@@ -33,6 +47,6 @@ bool installScriptHost(const std::string& scriptText, std::string* error);
 // before its next input line, and returns how many input lines were left unused.
 int finishScript();
 
-// True once a screenshot or text dump could not be written or keys were lost; each such
-// failure has been reported on standard error with its line.
+// True once a screenshot or text dump could not be written or the run stopped at keys the
+// queue had no room for; each such failure has been reported on standard error with its line.
 bool scriptOutputFailed();

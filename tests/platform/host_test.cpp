@@ -7,6 +7,7 @@
 #include "platform/console.h"
 #include "platform/graphics.h"
 #include "platform/input.h"
+#include "platform/mouse.h"
 #include "platform/palette.h"
 
 namespace {
@@ -78,4 +79,21 @@ TEST(HostWait, KeyWaitsBlockAndPollsWaitBriefly) {
     ASSERT_EQ(recorder.timeouts.size(), 2u);
     EXPECT_LT(recorder.timeouts[0], 0);
     EXPECT_GT(recorder.timeouts[1], 0);
+}
+
+// A closed window ends a wait for the mouse even with keys typed ahead; a key call still
+// gets the keys.
+TEST(HostWait, AClosedHostEndsMouseQueriesButGivesTheKeysQueued) {
+    static const Host closedHost = {"closed",        [] { return true; },
+                                    nullptr,         [](HostRequest, int) { return HOST_CLOSED; },
+                                    [](int, int) {}, [] {}};
+    installHost(&closedHost);
+    queueKey('a');
+    int buttons = 0;
+    int x = 0;
+    int y = 0;
+    EXPECT_THROW(mouseGetState(&buttons, &x, &y), HostClosed);
+    EXPECT_EQ(kbhit(), 1);
+    EXPECT_EQ(getch(), 'a');
+    EXPECT_THROW(getch(), HostClosed);
 }

@@ -118,6 +118,34 @@ TEST(ScriptedMouse, KeyboardPollsAloneStillTakeMouseLines) {
     EXPECT_EQ(getch(), 'x');
 }
 
+// The marking loop on keys of one line: its mouse queries take nothing while the keys last,
+// then leave the key line for the poll, and the end comes at the first request nothing
+// queued answers.
+TEST(ScriptedMouse, APollingLoopReadsQueuedKeysBeforeTheMouseTakesALine) {
+    useScript("key a b\nmouse move 5 5\nkey c\n");
+    int dx = 0;
+    int dy = 0;
+    EXPECT_EQ(kbhit(), 1);
+    EXPECT_EQ(getch(), 'a');
+    EXPECT_EQ(state().x, MOUSE_HOME_X);  // "b" is still queued
+    mouseGetMotion(&dx, &dy);
+    EXPECT_EQ(kbhit(), 1);
+    EXPECT_EQ(getch(), 'b');
+    EXPECT_EQ(state().x, 5);
+    mouseGetMotion(&dx, &dy);
+    EXPECT_EQ(state().x, 5);  // the key line is left for the poll
+    EXPECT_EQ(kbhit(), 1);
+    EXPECT_EQ(getch(), 'c');
+    EXPECT_THROW(state(), HostClosed);
+}
+
+TEST(ScriptedMouse, TheEndOfTheScriptEndsAWaitForARelease) {
+    useScript("mouse down left\nkey x\n");
+    EXPECT_EQ(state().buttons, 1);
+    EXPECT_EQ(state().buttons, 1);  // takes the key, typed ahead
+    EXPECT_THROW(state(), HostClosed);
+}
+
 // A window may deliver a press and its release in one batch, before the program looks.
 TEST(MouseDriver, AClickBetweenTwoReadsIsSeenOnce) {
     static const Host quietHost = {"quiet",         [] { return true; },

@@ -112,6 +112,17 @@ TEST(ScriptShots, ShowTheScreenAsTheProgramLeftItBeforeAskingForInput) {
     EXPECT_FALSE(scriptOutputFailed());
 }
 
+TEST(ScriptShots, WaitUntilTheKeysQueuedBeforeThemAreRead) {
+    const std::string folder = outputFolder();
+    useScript("key a b\nshot " + folder + "a.png\n");
+    EXPECT_EQ(getch(), 'a');
+    EXPECT_EQ(kbhit(), 1);
+    EXPECT_EQ(getch(), 'b');
+    EXPECT_FALSE(std::filesystem::exists(folder + "a.png"));
+    EXPECT_THROW(getch(), HostClosed);
+    EXPECT_TRUE(std::filesystem::exists(folder + "a.png"));
+}
+
 TEST(ScriptShots, ShowTheVisualPageNotTheActiveOne) {
     const std::string folder = outputFolder();
     useScript("shot " + folder + "a.png\n");

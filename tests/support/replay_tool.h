@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 
 // A fresh folder named after the running test, under the test's temporary folder.
@@ -21,12 +22,26 @@ inline std::string replayFolder() {
     return folder.string();
 }
 
+// The whole of a file the tool wrote, empty when there is none.
+inline std::string fileText(const std::string& path) {
+    std::ifstream file(path);
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+constexpr int REPLAY_KILLED_BY_WATCHDOG = 137;
+
 // Writes script.txt into folder, runs the tool there and returns its exit status
-// (-1 when it did not exit normally).
-inline int runReplayTool(const std::string& folder, const std::string& script) {
+// (-1 when it did not exit normally). With a watchdog the run is killed after that many
+// seconds, and the status is then REPLAY_KILLED_BY_WATCHDOG.
+inline int runReplayTool(const std::string& folder, const std::string& script,
+                         int watchdogSeconds = 0) {
     std::ofstream(folder + "/script.txt") << script;
-    const std::string command = "cd '" + folder +
-                                "' && '" VOXTELA_BINARY_DIR
+    const std::string watchdog =
+        watchdogSeconds > 0 ? "timeout -s KILL " + std::to_string(watchdogSeconds) + " " : "";
+    const std::string command = "cd '" + folder + "' && " + watchdog +
+                                "'" VOXTELA_BINARY_DIR
                                 "/apps/voxtela-replay' script.txt >output.txt 2>&1";
     const int status = std::system(command.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
