@@ -1,8 +1,25 @@
 #include "bench_pairs.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "geometry/polygon_shape.h"
+
 namespace {
+
+// splitmix64: the same sequence on every platform, unlike the standard distributions.
+struct Random {
+    uint64_t state;
+    uint64_t next() {
+        uint64_t z = (state += 0x9e3779b97f4a7c15ULL);
+        z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
+        z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
+        return z ^ (z >> 31);
+    }
+    double uniform(double low, double high) {
+        return low + (high - low) * static_cast<double>(next() >> 11) * 0x1.0p-53;
+    }
+};
 
 struct Corner {
     double x;
@@ -54,9 +71,72 @@ void bracket(const Corner (&corners)[CORNERS], int vertices, Polygon* poly) {
     }
 }
 
+// Turns the polygon by `angle` about the middle of the unit square, then moves it by
+// (dx, dy). The brackets reach at most 0.43 from the middle, so small turns and shifts keep
+// them inside the square.
+void place(Polygon* poly, double angle, double dx, double dy) {
+    const double c = std::cos(angle);
+    const double s = std::sin(angle);
+    for (int i = 0; i < poly->count; i++) {
+        double x = poly->x[i] - 0.5;
+        double y = poly->y[i] - 0.5;
+        poly->x[i] = 0.5 + c * x - s * y + dx;
+        poly->y[i] = 0.5 + s * x + c * y + dy;
+    }
+}
+
+PolygonPair bracketPair(int vertices, Random* random) {
+    PolygonPair pair;
+    bracket(bracketA, vertices, &pair.a);
+    bracket(bracketB, vertices, &pair.b);
+    const double angle = random->uniform(-0.12, 0.12);
+    place(&pair.a, angle, 0, 0);
+    place(&pair.b, angle, random->uniform(-0.02, 0.02), random->uniform(-0.02, 0.02));
+    return pair;
+}
+
+// One angle in each of `vertices` equal sectors keeps the vertices in order around the
+// centre, so the polygon is star-shaped about it and simple; the radii stay clear of the
+// square's sides.
+Polygon star(int vertices, double cx, double cy, Random* random) {
+    Polygon poly = {};
+    const double reach = std::min(std::min(cx, 1 - cx), std::min(cy, 1 - cy)) - 0.01;
+    const double phase = random->uniform(0, 2 * M_PI);
+    poly.count = static_cast<int16_t>(vertices);
+    for (int i = 0; i < vertices; i++) {
+        double angle = phase + 2 * M_PI * (i + random->uniform(0.05, 0.95)) / vertices;
+        double r = reach * random->uniform(0.45, 1.0);
+        poly.x[i] = cx + r * std::cos(angle);
+        poly.y[i] = cy + r * std::sin(angle);
+    }
+    return poly;
+}
+
+PolygonPair starPair(int vertices, Random* random) {
+    for (;;) {
+        double cx = random->uniform(0.4, 0.6);
+        double cy = random->uniform(0.4, 0.6);
+        double turn = random->uniform(0, 2 * M_PI);
+        double apart = random->uniform(0.05, 0.12);
+        PolygonPair pair = {
+            star(vertices, cx - apart * std::cos(turn), cy - apart * std::sin(turn), random),
+            star(vertices, cx + apart * std::cos(turn), cy + apart * std::sin(turn), random)};
+        // Star-shaped is simple in exact arithmetic; a spike thin enough for the tolerance
+        // to see its sides meet is drawn again, as the program would refuse it.
+        if (isSimple(pair.a) && isSimple(pair.b)) {
+            return pair;
+        }
+    }
+}
+
 }  // namespace
 
-void bracketPair(int vertices, Polygon* a, Polygon* b) {
-    bracket(bracketA, vertices, a);
-    bracket(bracketB, vertices, b);
+const char* familyName(PairFamily family) {
+    return family == PairFamily::Brackets ? "brackets" : "stars";
+}
+
+PolygonPair benchPair(PairFamily family, int vertices, uint64_t seed) {
+    Random random = {seed * 1000 + static_cast<uint64_t>(vertices)};
+    return family == PairFamily::Brackets ? bracketPair(vertices, &random)
+                                          : starPair(vertices, &random);
 }

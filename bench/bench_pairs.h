@@ -1,12 +1,28 @@
 #pragma once
 
-// The fixed pairs every contestant computes: two interlocking brackets, a "Π" for A and a
-// "⊐" for B, whose arms cross both legs of the other. Every operation then has several
-// loops (four crossing squares, holes in the union, the cut pieces of each difference), so
-// pairs of up to 100 vertices stay within the engine's 100 vertices per loop.
+// The pairs every contestant computes, in two families, each drawn from a seed so that every
+// run and every contestant sees the same pairs:
+//  - brackets: two interlocking brackets, a "Π" for A and a "⊐" for B, whose arms cross both
+//    legs of the other, turned and shifted a little by the seed. Every operation then has
+//    several loops (four crossing squares, holes in the union, the cut pieces of each
+//    difference), so pairs of up to 100 vertices stay within the engine's 100 vertices per
+//    loop;
+//  - stars: two random star-shaped polygons around nearby centres, with random radii, so the
+//    boundaries cross at random places and angles.
+
+#include <cstdint>
 
 #include "geometry/workspace.h"
 
-// A and B with `vertices` vertices each (8 to MAX_VERTICES): the brackets' corners and
-// points on their sides, bowed slightly outward so that none is collinear.
-void bracketPair(int vertices, Polygon* a, Polygon* b);
+struct PolygonPair {
+    Polygon a;
+    Polygon b;
+};
+
+enum class PairFamily { Brackets, Stars };
+
+const char* familyName(PairFamily family);
+
+// A and B with `vertices` vertices each (8 to MAX_VERTICES), both simple and inside the unit
+// square; the same family, size and seed always give the same pair.
+PolygonPair benchPair(PairFamily family, int vertices, uint64_t seed);

@@ -10,8 +10,8 @@ using namespace ClipperLib;
 // Clipper works on integers: the unit square becomes 0 .. 1e9.
 constexpr double SCALE = 1e9;
 
-Path pathA;
-Path pathB;
+std::vector<Path> pathsA;
+std::vector<Path> pathsB;
 Paths solution;
 
 Path toPath(const Polygon& poly) {
@@ -23,27 +23,31 @@ Path toPath(const Polygon& poly) {
     return path;
 }
 
-void prepare(const Polygon& a, const Polygon& b) {
-    pathA = toPath(a);
-    pathB = toPath(b);
+void prepare(const std::vector<PolygonPair>& pairs) {
+    pathsA.clear();
+    pathsB.clear();
+    for (const PolygonPair& pair : pairs) {
+        pathsA.push_back(toPath(pair.a));
+        pathsB.push_back(toPath(pair.b));
+    }
 }
 
-bool execute(int16_t operation) {
+bool execute(int pair, int16_t operation) {
     static const ClipType types[4] = {ctIntersection, ctUnion, ctDifference, ctDifference};
     Clipper clipper;
     const bool bFirst = operation == OP_B_MINUS_A;
-    clipper.AddPath(bFirst ? pathB : pathA, ptSubject, true);
-    clipper.AddPath(bFirst ? pathA : pathB, ptClip, true);
+    clipper.AddPath(bFirst ? pathsB[pair] : pathsA[pair], ptSubject, true);
+    clipper.AddPath(bFirst ? pathsA[pair] : pathsB[pair], ptClip, true);
     return clipper.Execute(types[operation], solution, pftNonZero, pftNonZero);
 }
 
-void run(int16_t operation) {
-    execute(operation);
+void run(int pair, int16_t operation) {
+    execute(pair, operation);
 }
 
 // Outer rings come out counter-clockwise, holes clockwise: the signed sum is the area.
-double resultArea(int16_t operation) {
-    if (!execute(operation)) {
+double resultArea(int pair, int16_t operation) {
+    if (!execute(pair, operation)) {
         return -1;
     }
     double area = 0;

@@ -5,8 +5,8 @@
 namespace {
 
 GEOSContextHandle_t context = nullptr;
-GEOSGeometry* geometryA = nullptr;
-GEOSGeometry* geometryB = nullptr;
+std::vector<GEOSGeometry*> geometriesA;
+std::vector<GEOSGeometry*> geometriesB;
 
 GEOSGeometry* toGeometry(const Polygon& poly) {
     GEOSCoordSequence* ring = GEOSCoordSeq_create_r(context, poly.count + 1, 2);
@@ -17,35 +17,46 @@ GEOSGeometry* toGeometry(const Polygon& poly) {
                                     0);
 }
 
-void prepare(const Polygon& a, const Polygon& b) {
+void destroyAll(std::vector<GEOSGeometry*>* geometries) {
+    for (GEOSGeometry* geometry : *geometries) {
+        GEOSGeom_destroy_r(context, geometry);
+    }
+    geometries->clear();
+}
+
+void prepare(const std::vector<PolygonPair>& pairs) {
     if (context == nullptr) {
         context = GEOS_init_r();
     }
-    GEOSGeom_destroy_r(context, geometryA);
-    GEOSGeom_destroy_r(context, geometryB);
-    geometryA = toGeometry(a);
-    geometryB = toGeometry(b);
-}
-
-GEOSGeometry* compute(int16_t operation) {
-    switch (operation) {
-        case OP_INTERSECTION:
-            return GEOSIntersection_r(context, geometryA, geometryB);
-        case OP_UNION:
-            return GEOSUnion_r(context, geometryA, geometryB);
-        case OP_A_MINUS_B:
-            return GEOSDifference_r(context, geometryA, geometryB);
-        default:
-            return GEOSDifference_r(context, geometryB, geometryA);
+    destroyAll(&geometriesA);
+    destroyAll(&geometriesB);
+    for (const PolygonPair& pair : pairs) {
+        geometriesA.push_back(toGeometry(pair.a));
+        geometriesB.push_back(toGeometry(pair.b));
     }
 }
 
-void run(int16_t operation) {
-    GEOSGeom_destroy_r(context, compute(operation));
+GEOSGeometry* compute(int pair, int16_t operation) {
+    GEOSGeometry* a = geometriesA[pair];
+    GEOSGeometry* b = geometriesB[pair];
+    switch (operation) {
+        case OP_INTERSECTION:
+            return GEOSIntersection_r(context, a, b);
+        case OP_UNION:
+            return GEOSUnion_r(context, a, b);
+        case OP_A_MINUS_B:
+            return GEOSDifference_r(context, a, b);
+        default:
+            return GEOSDifference_r(context, b, a);
+    }
 }
 
-double resultArea(int16_t operation) {
-    GEOSGeometry* result = compute(operation);
+void run(int pair, int16_t operation) {
+    GEOSGeom_destroy_r(context, compute(pair, operation));
+}
+
+double resultArea(int pair, int16_t operation) {
+    GEOSGeometry* result = compute(pair, operation);
     double area = -1;
     if (result != nullptr) {
         GEOSArea_r(context, result, &area);

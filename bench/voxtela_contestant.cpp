@@ -1,4 +1,5 @@
 #include <cmath>
+#include <cstring>
 
 #include "contestant.h"
 #include "engine/operation.h"
@@ -6,33 +7,39 @@
 
 namespace {
 
-Polygon pairA;
-Polygon pairB;
-int reportedFailures = 0;
+std::vector<PolygonPair> pairs;
+const char* lastRefusal = "";
 
-void countFailure(const char*, ReportPlace) {
-    reportedFailures++;
+void keepRefusal(const char* text, ReportPlace) {
+    lastRefusal = text;
 }
 
-void prepare(const Polygon& a, const Polygon& b) {
-    pairA = a;
-    pairB = b;
-    setReportHook(countFailure);
+void prepare(const std::vector<PolygonPair>& prepared) {
+    pairs = prepared;
+    setReportHook(keepRefusal);
+}
+
+// The engine reads only the first `count` vertices.
+void copyVertices(const Polygon& from, Polygon* to) {
+    to->count = from.count;
+    std::memcpy(to->x, from.x, from.count * sizeof from.x[0]);
+    std::memcpy(to->y, from.y, from.count * sizeof from.y[0]);
 }
 
 // The operation may reverse B in place, so each run starts from the pair as given.
-int16_t compute(int16_t operation) {
-    polygonA = pairA;
-    polygonB = pairB;
+int16_t compute(int pair, int16_t operation) {
+    lastRefusal = "";
+    copyVertices(pairs[pair].a, &polygonA);
+    copyVertices(pairs[pair].b, &polygonB);
     return runOperation(operation);
 }
 
-void run(int16_t operation) {
-    compute(operation);
+void run(int pair, int16_t operation) {
+    compute(pair, operation);
 }
 
-double resultArea(int16_t operation) {
-    int16_t count = compute(operation);
+double resultArea(int pair, int16_t operation) {
+    int16_t count = compute(pair, operation);
     if (count < 0) {
         return -1;
     }
@@ -52,3 +59,7 @@ double resultArea(int16_t operation) {
 }  // namespace
 
 const Contestant voxtelaContestant = {"voxtela", prepare, run, resultArea};
+
+const char* voxtelaLastRefusal() {
+    return lastRefusal;
+}

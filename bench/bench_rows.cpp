@@ -1,0 +1,60 @@
+#include "bench_rows.h"
+
+#include <cstring>
+
+#include "contestant.h"
+#include "engine/failure_messages.h"
+
+namespace {
+
+constexpr PairFamily families[] = {PairFamily::Brackets, PairFamily::Stars};
+constexpr int sizes[] = {10, 20, 50, 100};
+
+Refusal refusalOf(const char* message) {
+    if (std::strcmp(message, TOO_MANY_SIDES_MESSAGE) == 0) {
+        return Refusal::TooManySides;
+    }
+    if (std::strcmp(message, TOO_MANY_COMPONENTS_MESSAGE) == 0) {
+        return Refusal::TooManyComponents;
+    }
+    return Refusal::Failed;
+}
+
+BenchRow keptPairs(PairFamily family, int vertices, int16_t operation,
+                   const std::vector<PolygonPair>& drawn) {
+    BenchRow row = {family, vertices, operation, static_cast<int>(drawn.size()), {}, {}};
+    voxtelaContestant.prepare(drawn);
+    for (int i = 0; i < row.drawn; i++) {
+        if (voxtelaContestant.resultArea(i, operation) >= 0) {
+            row.pairs.push_back(drawn[i]);
+        } else {
+            row.leftOut[static_cast<int>(refusalOf(voxtelaLastRefusal()))]++;
+        }
+    }
+    return row;
+}
+
+}  // namespace
+
+const char* const operationLabels[4] = {"Intersection", "Union", "A-B", "B-A"};
+
+std::vector<BenchRow> benchRows(int pairsPerSize) {
+    std::vector<BenchRow> rows;
+    for (PairFamily family : families) {
+        for (int vertices : sizes) {
+            std::vector<PolygonPair> drawn;
+            for (int seed = 1; seed <= pairsPerSize; seed++) {
+                drawn.push_back(benchPair(family, vertices, seed));
+            }
+            for (int16_t operation = 0; operation < 4; operation++) {
+                rows.push_back(keptPairs(family, vertices, operation, drawn));
+            }
+        }
+    }
+    return rows;
+}
+
+std::string rowName(const BenchRow& row) {
+    return std::string(familyName(row.family)) + "/" + std::to_string(row.vertices) + "/" +
+           operationLabels[row.operation];
+}

@@ -1,0 +1,89 @@
+#pragma once
+
+// Boost.Geometry as a contestant, in the form its overlay takes under the robustness setting
+// of the file that includes this: boost_rescaled_contestant.cpp leaves release 1.74's
+// default (coordinates rescaled to integers), boost_unscaled_contestant.cpp defines
+// BOOST_GEOMETRY_NO_ROBUSTNESS first. The setting changes the bodies of templates, so each
+// file instantiates them on a point type of its own, in an unnamed namespace: the two
+// forms can never be merged by the linker.
+
+#include <boost/geometry.hpp>
+#include <boost/geometry/geometries/polygon.hpp>
+#include <boost/geometry/geometries/register/point.hpp>
+
+#include "contestant.h"
+
+namespace {
+
+struct BoostPoint {
+    double x;
+    double y;
+};
+
+}  // namespace
+
+BOOST_GEOMETRY_REGISTER_POINT_2D(BoostPoint, double, boost::geometry::cs::cartesian, x, y)
+
+namespace {
+
+namespace bg = boost::geometry;
+using BoostPolygon = bg::model::polygon<BoostPoint, false>;  // counter-clockwise, closed
+using BoostResult = bg::model::multi_polygon<BoostPolygon>;
+
+std::vector<BoostPolygon> polygonsA;
+std::vector<BoostPolygon> polygonsB;
+BoostResult result;
+
+BoostPolygon toBoost(const Polygon& poly) {
+    BoostPolygon converted;
+    for (int i = 0; i <= poly.count; i++) {
+        bg::append(converted.outer(), BoostPoint{poly.x[i % poly.count], poly.y[i % poly.count]});
+    }
+    bg::correct(converted);
+    return converted;
+}
+
+void prepare(const std::vector<PolygonPair>& pairs) {
+    polygonsA.clear();
+    polygonsB.clear();
+    for (const PolygonPair& pair : pairs) {
+        polygonsA.push_back(toBoost(pair.a));
+        polygonsB.push_back(toBoost(pair.b));
+    }
+}
+
+// Boost.Geometry throws when its overlay cannot make sense of what it found.
+bool compute(int pair, int16_t operation) {
+    const BoostPolygon& a = polygonsA[pair];
+    const BoostPolygon& b = polygonsB[pair];
+    result.clear();
+    try {
+        switch (operation) {
+            case OP_INTERSECTION:
+                bg::intersection(a, b, result);
+                break;
+            case OP_UNION:
+                bg::union_(a, b, result);
+                break;
+            case OP_A_MINUS_B:
+                bg::difference(a, b, result);
+                break;
+            default:
+                bg::difference(b, a, result);
+                break;
+        }
+    } catch (const bg::exception&) {
+        return false;
+    }
+    return true;
+}
+
+void run(int pair, int16_t operation) {
+    compute(pair, operation);
+}
+
+double resultArea(int pair, int16_t operation) {
+    return compute(pair, operation) ? bg::area(result) : -1;
+}
+
+}  // namespace

@@ -1,0 +1,179 @@
+#include "peer_table.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "geometry/tolerance.h"
+
+namespace {
+
+using Cells = std::vector<std::string>;
+
+std::string format(const char* pattern, double value) {
+    char text[64];
+    std::snprintf(text, sizeof text, pattern, value);
+    return text;
+}
+
+// Three significant figures or so, at any size of figure.
+std::string time(double microseconds) {
+    return format(microseconds < 10 ? "%.2f" : microseconds < 100 ? "%.1f" : "%.0f", microseconds);
+}
+
+std::string timeCell(const ContestantFigures& figures) {
+    if (!figures.measured) {
+        return "-";
+    }
+    const Spread& t = figures.microseconds;
+    std::string cell = time(t.median) + " [" + time(t.low) + "-" + time(t.high) + "]";
+    if (figures.area.differing > 0) {
+        cell += " *";
+    }
+    if (figures.area.failed > 0) {
+        cell += " !";
+    }
+    return cell;
+}
+
+std::string leftOutCell(const BenchRow& row) {
+    static const char* const letters[REFUSALS] = {"L", "C", "F"};
+    int total = 0;
+    std::string reasons;
+    for (int r = 0; r < REFUSALS; r++) {
+        if (row.leftOut[r] > 0) {
+            reasons +=
+                (reasons.empty() ? "" : ", ") + std::to_string(row.leftOut[r]) + " " + letters[r];
+            total += row.leftOut[r];
+        }
+    }
+    return total == 0 ? "0" : std::to_string(total) + " (" + reasons + ")";
+}
+
+Cells headings(const TableSetting& setting) {
+    Cells cells = {"family", "size", "operation", "pairs", "left out"};
+    for (const Contestant* c : setting.contestants) {
+        cells.push_back(std::string(c->name) + " us");
+    }
+    cells.push_back("fastest peer");
+    cells.push_back("voxtela/fastest");
+    return cells;
+}
+
+Cells rowCells(const TableSetting& setting, const TableRow& table) {
+    const BenchRow& row = *table.row;
+    Cells cells = {
+        familyName(row.family), std::to_string(row.vertices), operationLabels[row.operation],
+        std::to_string(row.pairs.size()) + " of " + std::to_string(row.drawn), leftOutCell(row)};
+    int fastest = -1;
+    for (size_t k = 0; k < table.figures.size(); k++) {
+        cells.push_back(timeCell(table.figures[k]));
+        const bool peer = k > 0 && table.figures[k].measured;
+        if (peer && (fastest < 0 || table.figures[k].microseconds.median <
+                                        table.figures[fastest].microseconds.median)) {
+            fastest = static_cast<int>(k);
+        }
+    }
+    if (fastest < 0 || !table.figures[0].measured) {
+        cells.push_back("-");
+        cells.push_back("-");
+    } else {
+        cells.push_back(setting.contestants[fastest]->name);
+        cells.push_back(format("%.2f", table.figures[0].microseconds.median /
+                                           table.figures[fastest].microseconds.median));
+    }
+    return cells;
+}
+
+void writeLine(FILE* out, const Cells& cells, const std::vector<size_t>& widths, bool markdown) {
+    for (size_t c = 0; c < cells.size(); c++) {
+        // Text pads every column; the first three name the row and read best left-aligned.
+        int width = markdown ? 0 : static_cast<int>(widths[c]);
+        std::fprintf(out,
+                     markdown ? "| %-*s "
+                     : c < 3  ? "%-*s  "
+                              : "%*s  ",
+                     width, cells[c].c_str());
+    }
+    std::fprintf(out, markdown ? "|\n" : "\n");
+}
+
+// How far each contestant's areas stray from GEOS's over the whole table.
+void writeAreaNotes(FILE* out, const TableSetting& setting, const std::vector<TableRow>& rows,
+                    const char* item) {
+    for (size_t k = 0; k < setting.contestants.size(); k++) {
+        AreaAgreement total;
+        for (const TableRow& row : rows) {
+            const AreaAgreement& area = row.figures[k].area;
+            total.runs += area.runs;
+            total.differing += area.differing;
+            total.failed += area.failed;
+            total.largest = std::max(total.largest, area.largest);
+        }
+        std::fprintf(out, "%s%s: %d of %d results differ from GEOS's area by more than %g", item,
+                     setting.contestants[k]->name, total.differing, total.runs, AREA_MARK);
+        if (total.differing > 0) {
+            std::fprintf(out, ", by at most %.2g", total.largest);
+        }
+        if (total.failed > 0) {
+            std::fprintf(out, "; %d gave no result (!)", total.failed);
+        }
+        std::fprintf(out, "\n");
+    }
+}
+
+}  // namespace
+
+Spread spreadOf(std::vector<double> samples) {
+    std::sort(samples.begin(), samples.end());
+    const size_t n = samples.size();
+    const double median = n % 2 == 1 ? samples[n / 2] : (samples[n / 2 - 1] + samples[n / 2]) / 2;
+    return {median, samples.front(), samples.back()};
+}
+
+void writeTable(FILE* out, const TableSetting& setting, const std::vector<TableRow>& rows,
+                bool markdown) {
+    std::vector<Cells> lines = {headings(setting)};
+    for (const TableRow& row : rows) {
+        lines.push_back(rowCells(setting, row));
+    }
+    std::vector<size_t> widths(lines[0].size(), 0);
+    for (const Cells& line : lines) {
+        for (size_t c = 0; c < line.size(); c++) {
+            widths[c] = std::max(widths[c], line[c].size());
+        }
+    }
+    const char* item = markdown ? "- " : "  ";
+    std::fprintf(out, "%s%s against its peers\n\n%s ", markdown ? "## " : "",
+                 setting.contestants[0]->name, setting.build.c_str());
+    std::fprintf(out,
+                 "Each time is the CPU time of one operation in microseconds, averaged over the "
+                 "row's pairs: the median of %d repetitions, interleaved at random across "
+                 "contestants and rows after a warm-up, with [min-max] of the repetitions.\n\n",
+                 setting.repetitions);
+    writeLine(out, lines[0], widths, markdown);
+    if (markdown) {
+        writeLine(out, Cells(lines[0].size(), "---"), widths, markdown);
+    }
+    for (size_t i = 1; i < lines.size(); i++) {
+        writeLine(out, lines[i], widths, markdown);
+    }
+    std::fprintf(out,
+                 "\n%spairs: the row's seeded pairs that every contestant computes, of those "
+                 "drawn. left out: pairs our engine refuses, timed for no contestant: L a "
+                 "result loop over %d vertices, C more than %d components, F another "
+                 "failure.\n",
+                 item, MAX_VERTICES, MAX_RESULTS);
+    std::fprintf(out,
+                 "%sboost rescaled: Boost.Geometry as release 1.74 ships it, rescaling the "
+                 "coordinates to integers for its overlay; boost unscaled: the same built with "
+                 "BOOST_GEOMETRY_NO_ROBUSTNESS, the default of later releases.\n",
+                 item);
+    std::fprintf(out,
+                 "%s*: a result area differs from GEOS's by more than %g on a pair of the row; "
+                 "!: the library gave no result on a pair of the row. Our engine drops from its "
+                 "result loops each vertex collinear with its neighbours within the tolerance "
+                 "(a cross product of at most %g), which moves the area by up to %g a vertex: "
+                 "its differences are expected to come from there.\n",
+                 item, AREA_MARK, EPSILON, EPSILON / 2);
+    writeAreaNotes(out, setting, rows, item);
+}
