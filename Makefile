@@ -1,7 +1,7 @@
 # The two set-up commands of the README, and a few more for developers.
 #   make run      install what the program needs, build it, open it
 #   make test     install everything, build the three builds, run every suite
-#   make bench    build and run the benchmarks
+#   make bench    build and run the benchmarks (tables also in build-bench/bench/*.md)
 #   make fuzz     run every fuzz target for SECONDS seconds each
 # Every stage prints one line; its whole output goes to a log in build/logs/.
 
@@ -11,7 +11,7 @@ STAGE   := bash scripts/stage.sh
 LOGS    := build/logs
 CONFIGURE := cmake -G Ninja -S .
 
-.PHONY: run test bench fuzz deps-run deps-test build build-asan build-fuzz format
+.PHONY: run test bench fuzz deps-run deps-test build build-asan build-bench build-fuzz format
 
 deps-run:
 	@bash scripts/install-deps.sh run
@@ -56,8 +56,17 @@ test: TEST_START := $(shell date +%s)
 test: build build-asan build-fuzz
 	@bash scripts/run-suites.sh $(JOBS) 30 $(TEST_START)
 
-bench: build
-	@cd build && ./bench/engine_bench
+# The engine against its peers in a Release build (-O3, the same flags for the engine and
+# every contestant), then the programs of build/ as whole processes.
+bench: build build-bench
+	@build-bench/bench/engine_bench --markdown=build-bench/bench/engine-vs-peers.md
+	@python3 bench/whole_programs.py build --markdown build-bench/bench/whole-programs.md
+
+build-bench: deps-test
+	@$(STAGE) "Configuring build-bench/ (Release)" $(LOGS)/configure-bench.log \
+		$(CONFIGURE) -B build-bench -DCMAKE_BUILD_TYPE=Release -DVOXTELA_TESTS=ON
+	@$(STAGE) "Building build-bench/" $(LOGS)/build-bench.log \
+		cmake --build build-bench -j $(JOBS) --target engine_bench
 
 fuzz: build-fuzz
 	@bash fuzz/run-all.sh build-fuzz $(SECONDS)

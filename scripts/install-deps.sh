@@ -16,11 +16,11 @@ run_packages=(
   libsdl2-dev console-setup-linux libpng-dev zlib1g-dev
 )
 
-# The test frameworks, the libraries the benchmarks compare against, clang for the fuzzers,
-# the X server and tools of the window test, and the checkers of the SVG output and of the
-# installed files.
+# The test frameworks, the libraries the benchmarks compare against, Python for the timing of
+# whole programs, clang for the fuzzers, the X server and tools of the window test, and the
+# checkers of the SVG output and of the installed files.
 test_packages=(
-  pkg-config libgtest-dev libgmock-dev libbenchmark-dev
+  pkg-config libgtest-dev libgmock-dev libbenchmark-dev python3
   libpolyclipping-dev libgeos-dev libboost-dev
   clang-14 libclang-rt-14-dev
   xvfb xdotool x11-apps imagemagick openbox libxml2-utils
