@@ -1,15 +1,17 @@
 #!/usr/bin/env python3
 """Times whole programs as a user starts them, against /bin/true in the same run.
 
-    python3 bench/whole_programs.py [BUILD_DIR] [--rounds N] [--markdown FILE]
+    python3 bench/whole_programs.py [BUILD_DIR] [--against OTHER_BUILD_DIR] [--rounds N]
+                                    [--markdown FILE]
 
 voxtela-batch computes the intersection of a pair of 100-vertex polygons from a pair file,
 voxtela-replay runs the program headless on a one-line script; /bin/true shows what starting
-any process costs here. Each round runs the three once each in a new random order, after a
+any process costs here. Each round runs every program once in a new random order, after a
 few rounds not counted; every figure is the median of the rounds with [min-max] beside it,
 and "over /bin/true" is the median of each round's difference. The programs are those of
 BUILD_DIR (default build/, the ones make run builds), found through bench/programs.txt,
-which CMake writes there.
+which CMake writes there; with --against, those of a second build (an older checkout, say)
+run in the same rounds, so that the two compare under the same load.
 """
 
 import argparse
@@ -116,11 +118,14 @@ def write_table(out, description, rows, markdown):
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     parser.add_argument("build", nargs="?", default="build", type=pathlib.Path)
+    parser.add_argument("--against", type=pathlib.Path,
+                        help="another build whose programs run in the same rounds")
     parser.add_argument("--rounds", type=int, default=60)
     parser.add_argument("--markdown", type=pathlib.Path)
     args = parser.parse_args()
-    programs = read_programs(args.build)
-    kind = build_type(args.build)
+    builds = [args.build] + ([args.against] if args.against else [])
+    programs = {build: read_programs(build) for build in builds}
+    kinds = ", ".join(f"{build}/ ({build_type(build)})" for build in builds)
     markdown = args.markdown.resolve() if args.markdown else None
 
     with tempfile.TemporaryDirectory() as folder:
@@ -131,11 +136,13 @@ def main():
         script = folder / "one-line.txt"
         script.write_text("key Esc\n")
         # Each with the exit status it must end with: a result found, the script run out.
-        commands = {
-            "/bin/true": (["/bin/true"], 0),
-            "voxtela-batch": ([programs["voxtela-batch"], "intersection", str(pair)], 0),
-            "voxtela-replay": ([programs["voxtela-replay"], str(script)], 0),
-        }
+        commands = {"/bin/true": (["/bin/true"], 0)}
+        for build in builds:
+            suffix = f" ({build}/)" if args.against else ""
+            commands["voxtela-batch" + suffix] = (
+                [programs[build]["voxtela-batch"], "intersection", str(pair)], 0)
+            commands["voxtela-replay" + suffix] = ([programs[build]["voxtela-replay"],
+                                                    str(script)], 0)
         os.chdir(folder)
         wall, cpu = measure(commands, args.rounds)
 
@@ -144,10 +151,10 @@ def main():
         over = [w - t for w, t in zip(wall[name], wall["/bin/true"])]
         rows.append([name, milliseconds(spread(wall[name])), milliseconds(spread(cpu[name])),
                      "-" if name == "/bin/true" else milliseconds(spread(over))])
-    description = (f"{args.build}/ ({kind}), {os.cpu_count()} cores: the median of "
-                   f"{args.rounds} rounds, each running the three once in a random order, "
-                   f"with [min-max] beside it. voxtela-batch: the intersection of two crossing "
-                   f"100-vertex polygons from a pair file; voxtela-replay: the one-line script "
+    description = (f"{kinds}, {os.cpu_count()} cores: the median of {args.rounds} rounds, "
+                   f"each running every program once in a random order, with [min-max] "
+                   f"beside it. voxtela-batch: the intersection of two crossing 100-vertex "
+                   f"polygons from a pair file; voxtela-replay: the one-line script "
                    f"\"key Esc\".")
     print()
     write_table(sys.stdout, description, rows, markdown=False)
