@@ -5,7 +5,7 @@
 #include "engine/engine_state.h"
 #include "engine/failure_messages.h"
 #include "engine/report.h"
-#include "engine/start_index.h"
+#include "engine/x_index.h"
 #include "geometry/tolerance.h"
 #include "geometry/workspace.h"
 
@@ -40,7 +40,7 @@ void removeCollinearVertices(int16_t* count, double* x, double* y) {
 static int nextEdge(double ex, double ey, double sx, double sy, int* closes) {
     int closer = MAX_EDGES;
     int latest = -1;
-    visitStartsNear(engineState.storedStarts, ex, [&](int i) {
+    visitXNear(engineState.storedStarts, ex, [&](int i) {
         if (edgeIsFree(static_cast<uint16_t>(i)) &&
             samePoint(edgeList[i].x1, edgeList[i].y1, ex, ey)) {
             latest = std::max(latest, i);

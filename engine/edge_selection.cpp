@@ -4,14 +4,14 @@
 #include "engine/failure_messages.h"
 #include "engine/point_location.h"
 #include "engine/report.h"
-#include "engine/start_index.h"
+#include "engine/x_index.h"
 #include "geometry/tolerance.h"
 
 // The lowest-numbered stored edge that starts at `from` and ends at `to`, below `limit`.
 // A bucket's edges come in index order, so the rest of a bucket is passed over from the
 // first edge at or past the limit.
 static int firstEdgeBetween(Point from, Point to, int limit) {
-    visitStartsNear(engineState.storedStarts, from.x, [&](int i) {
+    visitXNear(engineState.storedStarts, from.x, [&](int i) {
         if (i >= limit) {
             return 0;
         }
@@ -41,15 +41,15 @@ int addEdge(Point p, Point q) {
         return -1;
     }
     edgeList[edgeCount] = {p.x, p.y, q.x, q.y, 0};
-    addToStartIndex(&engineState.storedStarts, edgeCount);
+    addToXIndex(&engineState.storedStarts, edgeCount, p.x);
     edgeCount++;
     return 1;
 }
 
 // A piece with both ends on the other boundary is either along it or crosses the other
 // polygon's inside or outside as a chord; its midpoint tells which.
-static int pieceIsKept(const VertexNode& s, const VertexNode& d, int16_t keep,
-                       const Polygon& other, const PointLocator& otherLocator) {
+static int pieceIsKept(const VertexNode& s, const VertexNode& d, int16_t keep, const Polygon& other,
+                       const PointLocator& otherLocator) {
     if (s.location == keep || d.location == keep) {
         return 1;
     }

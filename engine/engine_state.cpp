@@ -8,7 +8,7 @@ void resetEngineState() {
         edgeList[i].cancelled = 0;
     }
     edgeCount = 0;
-    clearStartIndex(&engineState.storedStarts);
+    clearXIndex(&engineState.storedStarts);
     // Nothing is prepared; the vertex-list step prepares both locators afresh.
     engineState.locatorA.edgeCount = 0;
     engineState.locatorB.edgeCount = 0;

@@ -8,7 +8,7 @@
 
 #include "engine/boxed_edges.h"
 #include "engine/point_location.h"
-#include "engine/start_index.h"
+#include "engine/x_index.h"
 #include "geometry/workspace.h"
 
 struct EngineState {
@@ -18,7 +18,10 @@ struct EngineState {
     PointLocator locatorB;
     // B's edges for the intersection pass.
     FiledEdges filedB;
-    // The nodes of one edge's stretch of the ring, while a point is placed on it.
+    // The nodes of vertexListA and vertexListB by x, for the duplicate test of insertion.
+    NodeIndex nodesA;
+    NodeIndex nodesB;
+    // The points inserted on one edge's stretch of the ring, while a point is placed on it.
     int16_t stretchNodes[MAX_NODES + 1];
     // edgeList by start point; addEdge enters every edge it stores.
     StartIndex storedStarts;

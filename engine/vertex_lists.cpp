@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
 
 #include "engine/boxed_edges.h"
 #include "engine/engine_state.h"
@@ -12,7 +13,7 @@
 #include "geometry/segment_intersection.h"
 #include "geometry/tolerance.h"
 
-static void buildVertexList(VertexNode* list, int16_t* count, const Polygon& own,
+static void buildVertexList(VertexNode* list, int16_t* count, NodeIndex* nodes, const Polygon& own,
                             const Polygon& other, PointLocator* otherLocator) {
     prepareLocator(other, otherLocator);
     for (int16_t i = 0; i < own.count; i++) {
@@ -23,34 +24,64 @@ static void buildVertexList(VertexNode* list, int16_t* count, const Polygon& own
     }
     list[own.count - 1].next = 0;
     *count = own.count;
+    indexNodes(list, *count, nodes);
 }
 
 void buildVertexLists() {
-    buildVertexList(vertexListA, &vertexCountA, polygonA, polygonB, &engineState.locatorB);
-    buildVertexList(vertexListB, &vertexCountB, polygonB, polygonA, &engineState.locatorA);
+    buildVertexList(vertexListA, &vertexCountA, &engineState.nodesA, polygonA, polygonB,
+                    &engineState.locatorB);
+    buildVertexList(vertexListB, &vertexCountB, &engineState.nodesB, polygonB, polygonA,
+                    &engineState.locatorA);
 }
 
-static Point nodePoint(const VertexNode& node) {
-    return {node.x, node.y};
-}
-
-// The nodes of edge start's stretch of the ring: node start, the points inserted after it,
-// and the next of the polygon's own vertices, which ends the edge. Returned in index order,
-// each once, so that looking through them is the scan of the whole list in index order
-// with every node off the stretch passed over.
-static int collectEdgeStretch(const VertexNode* list, int16_t vertices, int16_t start) {
-    int16_t* stretchNodes = engineState.stretchNodes;
+// The points inserted on edge start's stretch of the ring, between node start and the next
+// of the polygon's own vertices, which ends the edge: written in index order, each once, to
+// the record's stretch nodes; returns how many, and the end node in *end. The walk is cut
+// short at a full list's length (a ring that never reaches a vertex is no list the engine
+// builds), and then *end is the last node reached.
+static int collectInsertedNodes(const VertexNode* list, int16_t vertices, int16_t start,
+                                int16_t* end) {
+    int16_t* inserted = engineState.stretchNodes;
     int n = 0;
-    int16_t k = start;
-    stretchNodes[n++] = k;
-    do {
+    int16_t k = list[start].next;
+    while (k >= vertices && n < MAX_NODES) {
+        // Insertion sort: a stretch holds few points, and these come mostly in index order.
+        int at = n++;
+        while (at > 0 && inserted[at - 1] > k) {
+            inserted[at] = inserted[at - 1];
+            at--;
+        }
+        inserted[at] = k;
         k = list[k].next;
-        stretchNodes[n++] = k;
-    } while (k >= vertices && n <= MAX_NODES);
-    std::sort(stretchNodes, stretchNodes + n);
-    return static_cast<int>(std::unique(stretchNodes, stretchNodes + n) - stretchNodes);
+    }
+    *end = k;
+    return n;
 }
 
+// pointOnSegment(node, edge) for a node at exactly one of the edge's ends, as long as no
+// product of its extents overflows: the start's parameter divides 0, the end's divides an
+// extent by itself, and the cross products compare equal terms, so the two lie on the edge
+// at 0 and 1 (a zero-length edge leaves the parameter at 0).
+static int endOnEdge(const VertexNode& node, const Segment& edge, double* t) {
+    const double dx = edge.x2 - edge.x1;
+    const double dy = edge.y2 - edge.y1;
+    if (std::isfinite(dx * dy)) {
+        if (node.x == edge.x1 && node.y == edge.y1) {
+            *t = 0.0;
+            return 1;
+        }
+        if (node.x == edge.x2 && node.y == edge.y2) {
+            *t = nearlyEqual(edge.x1, edge.x2) && nearlyEqual(edge.y1, edge.y2) ? 0.0 : 1.0;
+            return 1;
+        }
+    }
+    return pointOnSegment(Point{node.x, node.y}, edge, t);
+}
+
+// The nodes of the stretch are looked through in index order, as the scan of the whole list
+// in index order would meet them with every node off the stretch passed over: the start
+// and the end of the edge (own vertices, so the lowest indices) first, then the points
+// inserted on it.
 int16_t locateOnEdge(const VertexNode* list, int16_t count, int16_t vertices, Point p, Segment edge,
                      int16_t start) {
     // A zero-length edge passes the test without a parameter; 0 keeps the scan defined.
@@ -59,31 +90,61 @@ int16_t locateOnEdge(const VertexNode* list, int16_t count, int16_t vertices, Po
         reportFailure(INTERNAL_ERROR_MESSAGE, ReportPlace::TextConsole);
         return -1;
     }
-    const int stretch = collectEdgeStretch(list, vertices, start);
+    int16_t end = start;
+    const int inserted = collectInsertedNodes(list, vertices, start, &end);
     double best = 0.0;
     int16_t result = start;
-    for (int s = 0; s < stretch; s++) {
-        const int16_t k = engineState.stretchNodes[s];
-        double tk = 0.0;
-        if (k >= count || pointOnSegment(nodePoint(list[k]), edge, &tk) == 0) {
-            continue;
-        }
+    // 1 when node k, at parameter tk on the edge, is the answer; else keeps the best so far.
+    auto decides = [&](int16_t k, double tk) {
         if (nearlyEqual(tk, t)) {
-            return k;
+            result = k;
+            return 1;
         }
         if (clearlyGreater(tk, best) && clearlyGreater(t, tk)) {
             best = tk;
             result = k;
         }
+        return 0;
+    };
+    const int16_t ends[2] = {std::min(start, end), std::max(start, end)};
+    for (int e = 0; e < (ends[0] == ends[1] ? 1 : 2); e++) {
+        double tk = 0.0;
+        if (ends[e] < count && endOnEdge(list[ends[e]], edge, &tk) == 1 && decides(ends[e], tk)) {
+            return result;
+        }
+    }
+    for (int s = 0; s < inserted; s++) {
+        const int16_t k = engineState.stretchNodes[s];
+        double tk = 0.0;
+        if (k < count && pointOnSegment(Point{list[k].x, list[k].y}, edge, &tk) == 1 &&
+            decides(k, tk)) {
+            return result;
+        }
     }
     return result;
 }
 
-int insertAfter(VertexNode* list, int16_t* count, Point p, int16_t location, int16_t after) {
-    for (int16_t k = 0; k < *count; k++) {
-        if (samePoint(list[k].x, list[k].y, p.x, p.y)) {
-            return 0;
-        }
+void indexNodes(const VertexNode* list, int16_t count, NodeIndex* nodes) {
+    clearXIndex(nodes);
+    for (int16_t k = 0; k < count; k++) {
+        addToXIndex(nodes, k, list[k].x);
+    }
+}
+
+// Whether any node is at p, in any order: the nodes near p's x are all there are to test.
+static int nodeAt(const VertexNode* list, const NodeIndex& nodes, Point p) {
+    int found = 0;
+    visitXNear(nodes, p.x, [&](int k) {
+        found = found || samePoint(list[k].x, list[k].y, p.x, p.y);
+        return !found;
+    });
+    return found;
+}
+
+int insertAfter(VertexNode* list, int16_t* count, NodeIndex* nodes, Point p, int16_t location,
+                int16_t after) {
+    if (nodeAt(list, *nodes, p)) {
+        return 0;
     }
     if (*count >= MAX_NODES) {
         reportFailure(COMPUTATION_FAILED_MESSAGE, ReportPlace::MessageLine);
@@ -96,22 +157,23 @@ int insertAfter(VertexNode* list, int16_t* count, Point p, int16_t location, int
     list[n].location = location;
     list[n].next = list[after].next;
     list[after].next = n;
+    addToXIndex(nodes, n, p.x);
     return 1;
 }
 
-static int insertMeetingPoint(VertexNode* list, int16_t* count, int16_t vertices, Point p,
-                              Segment edge, int16_t start) {
+static int insertMeetingPoint(VertexNode* list, int16_t* count, NodeIndex* nodes, int16_t vertices,
+                              Point p, Segment edge, int16_t start) {
     int16_t at = locateOnEdge(list, *count, vertices, p, edge, start);
     if (at < 0) {
         return -1;
     }
-    return insertAfter(list, count, p, 0, at) < 0 ? -1 : 1;
+    return insertAfter(list, count, nodes, p, 0, at) < 0 ? -1 : 1;
 }
 
 // Both ends of a shared stretch, in the order this edge meets them; when the two
 // parameters are within tolerance the second point found goes first.
-static int insertSharedStretch(VertexNode* list, int16_t* count, int16_t vertices, Point p1,
-                               Point p2, Segment edge, int16_t start) {
+static int insertSharedStretch(VertexNode* list, int16_t* count, NodeIndex* nodes, int16_t vertices,
+                               Point p1, Point p2, Segment edge, int16_t start) {
     double t1 = 0.0;
     double t2 = 0.0;
     pointOnSegment(p1, edge, &t1);
@@ -127,9 +189,9 @@ static int insertSharedStretch(VertexNode* list, int16_t* count, int16_t vertice
         return -1;
     }
     if (samePoint(list[at].x, list[at].y, first.x, first.y)) {
-        return insertAfter(list, count, second, 0, at) < 0 ? -1 : 1;
+        return insertAfter(list, count, nodes, second, 0, at) < 0 ? -1 : 1;
     }
-    int inserted = insertAfter(list, count, first, 0, at);
+    int inserted = insertAfter(list, count, nodes, first, 0, at);
     if (inserted < 0) {
         return -1;
     }
@@ -143,7 +205,7 @@ static int insertSharedStretch(VertexNode* list, int16_t* count, int16_t vertice
             return -1;
         }
     }
-    return insertAfter(list, count, second, 0, at) < 0 ? -1 : 1;
+    return insertAfter(list, count, nodes, second, 0, at) < 0 ? -1 : 1;
 }
 
 // An edge of a polygon with its bounding box. The polygon's own nodes never move while
@@ -196,16 +258,20 @@ static int insertPair(const Segment& a, int16_t i, const Segment& b, int16_t j) 
     int status = 1;
     if (kind == 1) {
         Point p = segmentStart(meeting);
-        status = insertMeetingPoint(vertexListA, &vertexCountA, countA, p, a, i);
+        status =
+            insertMeetingPoint(vertexListA, &vertexCountA, &engineState.nodesA, countA, p, a, i);
         if (status > 0) {
-            status = insertMeetingPoint(vertexListB, &vertexCountB, countB, p, b, j);
+            status = insertMeetingPoint(vertexListB, &vertexCountB, &engineState.nodesB, countB, p,
+                                        b, j);
         }
     } else if (kind == 2) {
         Point p1 = segmentStart(meeting);
         Point p2 = segmentEnd(meeting);
-        status = insertSharedStretch(vertexListA, &vertexCountA, countA, p1, p2, a, i);
+        status = insertSharedStretch(vertexListA, &vertexCountA, &engineState.nodesA, countA, p1,
+                                     p2, a, i);
         if (status > 0) {
-            status = insertSharedStretch(vertexListB, &vertexCountB, countB, p1, p2, b, j);
+            status = insertSharedStretch(vertexListB, &vertexCountB, &engineState.nodesB, countB,
+                                         p1, p2, b, j);
         }
     }
     return status;

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 
+#include "engine/x_index.h"
 #include "geometry/point.h"
 #include "geometry/workspace.h"
 
@@ -28,7 +29,11 @@ int insertIntersections();
 int16_t locateOnEdge(const VertexNode* list, int16_t count, int16_t vertices, Point p, Segment edge,
                      int16_t start);
 
+// Files the count nodes of list afresh in nodes, for insertAfter.
+void indexNodes(const VertexNode* list, int16_t count, NodeIndex* nodes);
+
 // Appends p to the list and splices it into the ring after node `after`, unless a node
-// at the same point exists already. 1 inserted, 0 already present, -1 after reporting a
-// full list.
-int insertAfter(VertexNode* list, int16_t* count, Point p, int16_t location, int16_t after);
+// at the same point exists already; nodes holds the list's nodes (indexNodes) and gets the
+// new one. 1 inserted, 0 already present, -1 after reporting a full list.
+int insertAfter(VertexNode* list, int16_t* count, NodeIndex* nodes, Point p, int16_t location,
+                int16_t after);

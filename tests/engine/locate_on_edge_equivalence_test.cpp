@@ -1,11 +1,16 @@
-// Placing points on an edge against the scan of the whole list in index order: the same
-// node for points clustered within a tolerance or two of each other along the edge, on
-// steep, short and far-out edges, with neighbouring edges' points near by.
+// Placing points on an edge, and inserting them, against the scans of the whole list in index
+// order: the same node for points clustered within a tolerance or two of each other along
+// the edge, on steep, short and far-out edges, with neighbouring edges' points near by; the
+// same insertions and the same list for points clustered round the edges of the stretches
+// of x by which nodes are filed.
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "adversarial_inputs.h"
 #include "engine/vertex_lists.h"
+#include "engine/x_index.h"
 #include "engine_test_support.h"
 #include "reference_steps.h"
 
@@ -38,7 +43,7 @@ TEST(LocateOnEdgeEquivalence, FindsTheNodeThePlainScanFinds) {
             const Point p = nearEdge(&random, edgeOf(i), t);
             const int16_t at = referenceLocateOnEdge(list, count, vertices, p, edgeOf(i), i);
             if (at >= 0) {
-                insertAfter(list, &count, p, 0, at);
+                referenceInsertAfter(list, &count, p, 0, at);
             }
         }
         for (int q = 0; q < 30; q++) {
@@ -55,6 +60,57 @@ TEST(LocateOnEdgeEquivalence, FindsTheNodeThePlainScanFinds) {
     }
     // Inserted nodes, not only the edge's start, are found often.
     EXPECT_GT(placed, 5000);
+}
+
+// Near a multiple of 1/1024 (a stretch's edge), of 1/16 (where the buckets wrap round) or
+// anywhere, moved by a fraction of the tolerance or just past it.
+Point clusteredPoint(Random* random) {
+    static const double pitches[] = {1.0 / 1024, 1.0 / 16, 0.0};
+    const double pitch = pitches[random->below(3)];
+    const double x = random->uniform(-2, 2);
+    const double y = random->uniform(0, 1);
+    const double near = pitch > 0 ? std::round(x / pitch) * pitch : x;
+    return {near + nearOffset(random), (random->below(2) == 0 ? 0.5 : y) + nearOffset(random)};
+}
+
+TEST(InsertAfterEquivalence, RefusesAndAppendsAsThePlainScan) {
+    installRecorder();
+    Random random = {31};
+    static VertexNode expected[MAX_NODES];
+    static NodeIndex nodes;
+    int outcomes[2] = {0, 0};  // already there, appended
+    for (int run = 0; run < 300; run++) {
+        const Polygon poly = adversarialPolygon(&random, 12);
+        int16_t count = 0;
+        int16_t expectedCount = 0;
+        referenceBuildVertexList(vertexListA, &count, poly, poly);
+        referenceBuildVertexList(expected, &expectedCount, poly, poly);
+        indexNodes(vertexListA, count, &nodes);
+        // A few places, each offered many times over with small moves.
+        Point places[6];
+        for (Point& place : places) {
+            place = clusteredPoint(&random);
+        }
+        for (int n = 0; n < 200; n++) {
+            Point p = places[random.below(6)];
+            p.x += random.below(2) == 0 ? nearOffset(&random) : 0.0;
+            p.y += random.below(2) == 0 ? nearOffset(&random) : 0.0;
+            const int16_t after = static_cast<int16_t>(random.below(expectedCount));
+            const int result = referenceInsertAfter(expected, &expectedCount, p, 0, after);
+            ASSERT_EQ(insertAfter(vertexListA, &count, &nodes, p, 0, after), result)
+                << "run " << run << " (" << p.x << ", " << p.y << ")";
+            outcomes[result]++;
+        }
+        ASSERT_EQ(count, expectedCount);
+        for (int k = 0; k < count; k++) {
+            ASSERT_EQ(vertexListA[k].x, expected[k].x) << "run " << run << " node " << k;
+            ASSERT_EQ(vertexListA[k].y, expected[k].y) << "run " << run << " node " << k;
+            ASSERT_EQ(vertexListA[k].next, expected[k].next) << "run " << run << " node " << k;
+        }
+    }
+    // Most offers find a node at their place; many do not.
+    EXPECT_GT(outcomes[0], 20000) << outcomes[0] << " " << outcomes[1];
+    EXPECT_GT(outcomes[1], 10000) << outcomes[0] << " " << outcomes[1];
 }
 
 }  // namespace

@@ -177,6 +177,23 @@ int16_t referenceLocateOnEdge(const VertexNode* list, int16_t count, int16_t ver
     return result;
 }
 
+int referenceInsertAfter(VertexNode* list, int16_t* count, Point p, int16_t location,
+                         int16_t after) {
+    for (int16_t k = 0; k < *count; k++) {
+        if (samePoint(list[k].x, list[k].y, p.x, p.y)) {
+            return 0;
+        }
+    }
+    if (*count >= MAX_NODES) {
+        return -1;
+    }
+    const int16_t n = *count;
+    *count = static_cast<int16_t>(n + 1);
+    list[n] = {p.x, p.y, location, list[after].next};
+    list[after].next = n;
+    return 1;
+}
+
 namespace {
 
 int insertOne(VertexNode* list, int16_t* count, int16_t vertices, Point p, Segment edge,
@@ -185,7 +202,7 @@ int insertOne(VertexNode* list, int16_t* count, int16_t vertices, Point p, Segme
     if (at < 0) {
         return -1;
     }
-    return insertAfter(list, count, p, 0, at) < 0 ? -1 : 1;
+    return referenceInsertAfter(list, count, p, 0, at) < 0 ? -1 : 1;
 }
 
 int insertBoth(VertexNode* list, int16_t* count, int16_t vertices, Point p1, Point p2, Segment edge,
@@ -201,9 +218,9 @@ int insertBoth(VertexNode* list, int16_t* count, int16_t vertices, Point p1, Poi
         return -1;
     }
     if (samePoint(list[at].x, list[at].y, first.x, first.y)) {
-        return insertAfter(list, count, second, 0, at) < 0 ? -1 : 1;
+        return referenceInsertAfter(list, count, second, 0, at) < 0 ? -1 : 1;
     }
-    const int inserted = insertAfter(list, count, first, 0, at);
+    const int inserted = referenceInsertAfter(list, count, first, 0, at);
     if (inserted < 0) {
         return -1;
     }
@@ -214,7 +231,7 @@ int insertBoth(VertexNode* list, int16_t* count, int16_t vertices, Point p1, Poi
             return -1;
         }
     }
-    return insertAfter(list, count, second, 0, at) < 0 ? -1 : 1;
+    return referenceInsertAfter(list, count, second, 0, at) < 0 ? -1 : 1;
 }
 
 }  // namespace

@@ -33,6 +33,10 @@ void referenceBuildVertexList(VertexNode* list, int16_t* count, const Polygon& o
 // over; -1 (without a report) when p is not on edge.
 int16_t referenceLocateOnEdge(const VertexNode* list, int16_t count, int16_t vertices, Point p,
                               Segment edge, int16_t start);
+// Against every node of the list in index order: 1 appended after node `after`, 0 a node is
+// at p already, -1 the list is full.
+int referenceInsertAfter(VertexNode* list, int16_t* count, Point p, int16_t location,
+                         int16_t after);
 // All pairs of edges, A's in the outer loop, each pair through segmentIntersection and its
 // meeting points into both lists; 1 done, -1 a point could not be placed.
 int referenceInsertIntersections(VertexNode* listA, int16_t* countA, const Polygon& a,

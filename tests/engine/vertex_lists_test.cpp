@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/engine_state.h"
 #include "engine_test_support.h"
 
 namespace {
@@ -168,7 +169,9 @@ TEST(LocateOnEdge, NodesWithinToleranceOfTheBestKeepTheLowerIndex) {
 
 TEST(InsertAfter, APointAlreadyOnTheListChangesNothing) {
     int16_t count = frameRing(vertexListA);
-    EXPECT_EQ(insertAfter(vertexListA, &count, {0.8 + 5e-8, 0.8}, 0, 0), 0);
+    static NodeIndex nodes;
+    indexNodes(vertexListA, count, &nodes);
+    EXPECT_EQ(insertAfter(vertexListA, &count, &nodes, {0.8 + 5e-8, 0.8}, 0, 0), 0);
     EXPECT_EQ(count, 4);
     EXPECT_EQ(vertexListA[0].next, 1);
     EXPECT_EQ(vertexListA[2].location, -1);
@@ -176,9 +179,10 @@ TEST(InsertAfter, APointAlreadyOnTheListChangesNothing) {
 
 TEST(InsertAfter, AFullListRefusesWithTheEngineFailure) {
     installRecorder();
-    frameRing(vertexListB);
+    static NodeIndex nodes;
+    indexNodes(vertexListB, frameRing(vertexListB), &nodes);
     int16_t count = MAX_NODES;
-    EXPECT_EQ(insertAfter(vertexListB, &count, {0.5, 0.2}, 0, 0), -1);
+    EXPECT_EQ(insertAfter(vertexListB, &count, &nodes, {0.5, 0.2}, 0, 0), -1);
     EXPECT_EQ(count, MAX_NODES);
     EXPECT_EQ(vertexListB[0].next, 1);
     ASSERT_EQ(recordedReports.size(), 1u);
@@ -203,8 +207,8 @@ TEST(InsertIntersections, SecondEndOfAStretchStaysOnItsEdgeWhenTheFirstWasThere)
     buildVertexLists();
     const Point x = {p.x + 1.5e-9, p.y + 7.5e-8};
     const Point y = {0.3, 0.6};
-    ASSERT_EQ(insertAfter(vertexListA, &vertexCountA, x, 0, 0), 1);
-    ASSERT_EQ(insertAfter(vertexListA, &vertexCountA, y, 0, 1), 1);
+    ASSERT_EQ(insertAfter(vertexListA, &vertexCountA, &engineState.nodesA, x, 0, 0), 1);
+    ASSERT_EQ(insertAfter(vertexListA, &vertexCountA, &engineState.nodesA, y, 0, 1), 1);
     ASSERT_EQ(insertIntersections(), 1);
     std::vector<Point> ring = ringPoints(vertexListA, vertexCountA);
     EXPECT_TRUE(samePoints(ring, {{0.5, 0.1}, x, q, {0.51, 0.6}, y, {0.2, 0.6}})) << describe(ring);

@@ -1,0 +1,93 @@
+#pragma once
+
+// Items with a point (stored edges by their start, vertex-list nodes) filed by the point's
+// x, so that the items at a point (samePoint with it) are found among a few instead of by a
+// scan of the whole list. samePoint is no equivalence, so nothing is keyed on a snapped
+// point: items are filed by a stretch of x much wider than the tolerance, a query visits
+// every stretch that the point's x, widened by the tolerance, touches, and the caller
+// applies samePoint itself to what it finds.
+
+#include <algorithm>
+#include <cstdint>
+
+#include "geometry/tolerance.h"
+#include "geometry/workspace.h"
+
+constexpr int X_BUCKETS = 64;
+
+// Each bucket is a chain through its items in the order entered. A link is an item's index
+// plus one, so that 0 ends a chain and an index of zeros, as at program start, is empty.
+template <int CAPACITY>
+struct XIndex {
+    int32_t firstLink[X_BUCKETS];
+    int32_t lastLink[X_BUCKETS];  // meaningful only where firstLink is not 0
+    int32_t nextLink[CAPACITY];
+};
+
+// edgeList by the start of each edge, and a vertex list's nodes.
+using StartIndex = XIndex<MAX_EDGES>;
+using NodeIndex = XIndex<MAX_NODES>;
+
+template <int CAPACITY>
+void clearXIndex(XIndex<CAPACITY>* index);
+// Enters item (0 .. CAPACITY - 1) by the x of its point.
+template <int CAPACITY>
+void addToXIndex(XIndex<CAPACITY>* index, int item, double x);
+// Calls visit(item) for every entered item whose x may be within EPSILON of x: bucket by
+// bucket, each bucket's items in the order entered, each item once. visit returns 0 to pass
+// over the rest of that bucket.
+template <int CAPACITY, typename Visit>
+void visitXNear(const XIndex<CAPACITY>& index, double x, Visit visit);
+
+// Every query goes through these, so they are defined here to be inlined.
+
+// Stretches of 1/1024: any point's widened x touches at most two of them. The scaling is
+// exact and rounding down keeps order, so an x between two others falls between their
+// stretches. The clamped value is finite unless x is not a number, and the conversion
+// rounds it towards zero, so one step down where that went up gives floor.
+inline int64_t xStretchOf(double x) {
+    const double limit = 0x1.0p52;
+    const double scaled = std::clamp(x * 1024.0, -limit, limit);
+    const int64_t truncated = static_cast<int64_t>(scaled);
+    return truncated - (scaled < static_cast<double>(truncated) ? 1 : 0);
+}
+
+inline int xBucketOf(int64_t stretch) {
+    return static_cast<int>(stretch & (X_BUCKETS - 1));
+}
+
+template <int CAPACITY>
+inline void clearXIndex(XIndex<CAPACITY>* index) {
+    std::fill(index->firstLink, index->firstLink + X_BUCKETS, 0);
+}
+
+template <int CAPACITY>
+inline void addToXIndex(XIndex<CAPACITY>* index, int item, double x) {
+    static_assert(CAPACITY < INT32_MAX, "a link must hold every index plus one");
+    const int bucket = xBucketOf(xStretchOf(x));
+    const int32_t link = item + 1;
+    if (index->firstLink[bucket] == 0) {
+        index->firstLink[bucket] = link;
+    } else {
+        index->nextLink[index->lastLink[bucket] - 1] = link;
+    }
+    index->lastLink[bucket] = link;
+    index->nextLink[item] = 0;
+}
+
+// nearlyEqual(x, s) holds only when |x - s| < EPSILON up to one rounding, so s lies within
+// twice that of x; rounding x -/+ 2 EPSILON keeps its order against every such s. Far out,
+// the stretches touched may be more than the buckets, and then every bucket is visited once.
+template <int CAPACITY, typename Visit>
+inline void visitXNear(const XIndex<CAPACITY>& index, double x, Visit visit) {
+    const int64_t first = xStretchOf(x - 2 * EPSILON);
+    const int64_t last = std::min(xStretchOf(x + 2 * EPSILON), first + X_BUCKETS - 1);
+    for (int64_t s = first; s <= last; s++) {
+        for (int32_t link = index.firstLink[xBucketOf(s)]; link != 0;
+             link = index.nextLink[link - 1]) {
+            if (!visit(static_cast<int>(link - 1))) {
+                break;
+            }
+        }
+    }
+}
