@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <type_traits>
 
 #include "geometry/tolerance.h"
 #include "geometry/workspace.h"
@@ -16,12 +17,14 @@
 constexpr int X_BUCKETS = 64;
 
 // Each bucket is a chain through its items in the order entered. A link is an item's index
-// plus one, so that 0 ends a chain and an index of zeros, as at program start, is empty.
+// plus one, so that 0 ends a chain and an index of zeros, as at program start, is empty;
+// links are 16 bits wide where that holds every one.
 template <int CAPACITY>
 struct XIndex {
-    int32_t firstLink[X_BUCKETS];
-    int32_t lastLink[X_BUCKETS];  // meaningful only where firstLink is not 0
-    int32_t nextLink[CAPACITY];
+    using Link = std::conditional_t<(CAPACITY < INT16_MAX), int16_t, int32_t>;
+    Link firstLink[X_BUCKETS];
+    Link lastLink[X_BUCKETS];  // meaningful only where firstLink is not 0
+    Link nextLink[CAPACITY];
 };
 
 // edgeList by the start of each edge, and a vertex list's nodes.
@@ -65,7 +68,7 @@ template <int CAPACITY>
 inline void addToXIndex(XIndex<CAPACITY>* index, int item, double x) {
     static_assert(CAPACITY < INT32_MAX, "a link must hold every index plus one");
     const int bucket = xBucketOf(xStretchOf(x));
-    const int32_t link = item + 1;
+    const auto link = static_cast<typename XIndex<CAPACITY>::Link>(item + 1);
     if (index->firstLink[bucket] == 0) {
         index->firstLink[bucket] = link;
     } else {
@@ -83,9 +86,8 @@ inline void visitXNear(const XIndex<CAPACITY>& index, double x, Visit visit) {
     const int64_t first = xStretchOf(x - 2 * EPSILON);
     const int64_t last = std::min(xStretchOf(x + 2 * EPSILON), first + X_BUCKETS - 1);
     for (int64_t s = first; s <= last; s++) {
-        for (int32_t link = index.firstLink[xBucketOf(s)]; link != 0;
-             link = index.nextLink[link - 1]) {
-            if (!visit(static_cast<int>(link - 1))) {
+        for (int link = index.firstLink[xBucketOf(s)]; link != 0; link = index.nextLink[link - 1]) {
+            if (!visit(link - 1)) {
                 break;
             }
         }
