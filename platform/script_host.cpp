@@ -32,6 +32,7 @@ Asked kindOf(HostRequest request) {
 struct ScriptRun {
     std::vector<ScriptLine> lines;
     size_t next = 0;
+    ScriptLineSource source = nullptr;  // makes the lines after those held, while it has any
     Asked lastAsked = ASKED_NOTHING;
     bool failed = false;
 };
@@ -51,18 +52,41 @@ void writeOutput(const ScriptLine& line) {
     }
 }
 
-// Writes the shots and dumps in front of the next input line and returns that line; null
-// at the end of the script.
-const ScriptLine* nextInputLine() {
+bool linesRemain() {
+    return run.next < run.lines.size() || run.source != nullptr;
+}
+
+void writeOutputsInFront() {
     while (run.next < run.lines.size() && isOutputLine(run.lines[run.next])) {
         writeOutput(run.lines[run.next++]);
+    }
+}
+
+// Writes the shots and dumps in front of the next input line and returns that line, made by
+// the source for this request when the lines held are spent; null at the end of the script.
+const ScriptLine* nextInputLine(HostRequest request) {
+    writeOutputsInFront();
+    while (run.next == run.lines.size() && run.source != nullptr) {
+        ScriptLine made;
+        if (!run.source(request, &made)) {
+            run.source = nullptr;
+            break;
+        }
+        run.lines.push_back(std::move(made));
+        writeOutputsInFront();
     }
     return run.next < run.lines.size() ? &run.lines[run.next] : nullptr;
 }
 
-// The caller has made sure that the keys fit.
+// Keys that do not fit the queue stop the run: taking them would lose some, and the lines
+// after them cannot come first.
 int takeInputLine() {
-    const ScriptLine& line = run.lines[run.next++];
+    const ScriptLine& line = run.lines[run.next];
+    if (static_cast<int>(line.codes.size()) > keyQueueRoom()) {
+        reportFailure(line.number, "more keys than the key queue has room for; the run stops here");
+        return HOST_CLOSED;
+    }
+    ++run.next;
     switch (line.action) {
         case SCRIPT_KEYS:
             for (int code : line.codes) {
@@ -85,7 +109,7 @@ int answerKeyRequest(HostRequest request, Asked before) {
     if (keyQueued()) {
         return HOST_INPUT;
     }
-    const ScriptLine* line = nextInputLine();
+    const ScriptLine* line = nextInputLine(request);
     if (line == nullptr) {
         // The line reader sees the end of the script as the end of its input.
         if (request == REQUEST_LINE_KEY) {
@@ -105,20 +129,12 @@ int answerMouseState(Asked before) {
     if (keyQueued() && !mouseAlone) {
         return HOST_IDLE;
     }
-    const ScriptLine* line = nextInputLine();
+    const ScriptLine* line = nextInputLine(REQUEST_MOUSE_STATE);
     if (line == nullptr) {
         return HOST_CLOSED;
     }
-    if (line->action == SCRIPT_KEYS) {
-        if (!mouseAlone) {
-            return HOST_IDLE;
-        }
-        if (static_cast<int>(line->codes.size()) > keyQueueRoom()) {
-            reportFailure(line->number,
-                          "more keys typed while a button is held than the key queue holds; "
-                          "the run stops here");
-            return HOST_CLOSED;
-        }
+    if (line->action == SCRIPT_KEYS && !mouseAlone) {
+        return HOST_IDLE;
     }
     return takeInputLine();
 }
@@ -136,13 +152,22 @@ int scriptWait(HostRequest request, int /*timeoutMs*/) {
     if (request == REQUEST_MOUSE_STATE) {
         return answerMouseState(before);
     }
-    return run.next < run.lines.size() || keyQueued() ? HOST_IDLE : HOST_CLOSED;
+    return linesRemain() || keyQueued() ? HOST_IDLE : HOST_CLOSED;
 }
 
 void scriptPointer(int /*x*/, int /*y*/) {}
 void scriptClose() {}
 
 const Host scriptHost = {"script", scriptOpen, nullptr, scriptWait, scriptPointer, scriptClose};
+
+void startRun(std::vector<ScriptLine> lines, ScriptLineSource source) {
+    run = ScriptRun{};
+    run.lines = std::move(lines);
+    run.source = source;
+    clearKeyQueue();
+    mouseState = MouseState{};
+    installHost(&scriptHost);
+}
 
 }  // namespace
 
@@ -151,16 +176,16 @@ bool installScriptHost(const std::string& scriptText, std::string* error) {
     if (!parseScript(scriptText, &lines, error)) {
         return false;
     }
-    run = ScriptRun{};
-    run.lines = std::move(lines);
-    clearKeyQueue();
-    mouseState = MouseState{};
-    installHost(&scriptHost);
+    startRun(std::move(lines), nullptr);
     return true;
 }
 
+void installScriptSource(ScriptLineSource source) {
+    startRun({}, source);
+}
+
 int finishScript() {
-    nextInputLine();
+    writeOutputsInFront();
     int unused = 0;
     for (size_t i = run.next; i < run.lines.size(); ++i) {
         unused += isOutputLine(run.lines[i]) ? 0 : 1;

@@ -39,9 +39,21 @@
 
 #include <string>
 
+#include "platform/host.h"
+#include "platform/script_parse.h"
+
 // Parses the script and installs the headless back-end with it. On a script it cannot
 // read it returns false with *error naming the line ("line 3: unknown key 'Foo'").
 bool installScriptHost(const std::string& scriptText, std::string* error);
+
+// Makes the next line of a script as the program runs, for the request that needs it; false
+// once there are none, which is the end of the script. Tests steer the program with it by
+// what it asks for, under the same rule of when lines are taken.
+using ScriptLineSource = bool (*)(HostRequest request, ScriptLine* line);
+
+// Installs the headless back-end with a script made by source, with a fresh key queue and
+// mouse.
+void installScriptSource(ScriptLineSource source);
 
 // After the program has ended: writes the screenshots and text dumps the script asks for
 // before its next input line, and returns how many input lines were left unused.

@@ -1,9 +1,10 @@
-// The whole program on seeded streams of random keys and mouse events, in a folder of its
-// own with data files and a "poly.dat". Each time the menu waits for a key it must be on
+// The whole program on seeded streams of random keys and mouse events, as script lines of
+// one key each fed to the headless back-end, in a folder of its own with data files and a
+// "poly.dat". Each time the menu waits for a key it must be on
 // show with the drawing page blank and exactly one valid item highlighted; the program
 // must never crash or hang (the sanitizer build and the watchdog see to those), must come
 // home to the menu and end on Esc, and must change no file outside its folder nor leave a
-// temporary file behind.
+// temporary file behind, and no line of the stream may be reported lost.
 
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -17,9 +18,10 @@
 
 #include "file_guard.h"
 #include "geometry/workspace.h"
-#include "monkey_host.h"
+#include "monkey_script.h"
 #include "platform/graphics.h"
 #include "platform/graphics_state.h"
+#include "platform/script_host.h"
 #include "tests/support/menu_pixels.h"
 #include "tests/support/scratch_folder.h"
 #include "ui/colours.h"
@@ -115,7 +117,7 @@ TEST_P(MonkeyTest, EveryCommandComesHomeAndNothingOutsideTheFolderChanges) {
     signal(SIGALRM, onWatchdog);
     alarm(WATCHDOG_SECONDS);
     setMenuIdleObserver(observeMenu);
-    installMonkeyHost(currentSeed, EVENTS_PER_SEED);
+    installMonkeyScript(currentSeed, EVENTS_PER_SEED);
     watchFileChanges(folder.string());
 
     // An Esc typed ahead into a command may outlast it and end the program at the menu, as
@@ -127,6 +129,9 @@ TEST_P(MonkeyTest, EveryCommandComesHomeAndNothingOutsideTheFolderChanges) {
             << "seed " << currentSeed << ": the program did not come home to the menu\n"
             << "  recent events: " << monkeyRecentEvents();
         EXPECT_FALSE(graphicsActive()) << "seed " << currentSeed << ": ended away from the menu";
+        // One key a line never fills the key queue, so no line may be reported lost.
+        EXPECT_FALSE(scriptOutputFailed()) << "seed " << currentSeed << ": a line was lost";
+        EXPECT_EQ(monkeyLinesAskedTooSoon(), 0) << "seed " << currentSeed;
     } while (!monkeyGaveUp() && monkeyEventsSent() < EVENTS_PER_SEED && problems == 0);
 
     stopWatchingFileChanges();

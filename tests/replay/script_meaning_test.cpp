@@ -177,8 +177,7 @@ TEST(ScriptEnd, MoreKeysTypedWhileAButtonIsHeldThanTheQueueHoldsStopTheRunAndSay
     const std::string typed = "type " + std::string(400, 'x') + "\n";
     EXPECT_EQ(runReplayTool(folder, "key s\nmouse down left\n" + typed + typed + typed, 1), 1);
     const std::string output = fileText(folder + "/output.txt");
-    EXPECT_NE(output.find("line 5: more keys typed while a button is held than the key queue "
-                          "holds; the run stops here"),
+    EXPECT_NE(output.find("line 5: more keys than the key queue has room for; the run stops here"),
               std::string::npos)
         << output;
     EXPECT_NE(output.find("1 input line of the script unused"), std::string::npos) << output;

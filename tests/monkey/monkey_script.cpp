@@ -1,4 +1,4 @@
-#include "monkey_host.h"
+#include "monkey_script.h"
 
 #include <deque>
 #include <random>
@@ -6,6 +6,7 @@
 
 #include "platform/host.h"
 #include "platform/input.h"
+#include "platform/script_host.h"
 
 namespace {
 
@@ -44,6 +45,9 @@ struct Monkey {
     int sent = 0;
     bool atMenu = false;
     bool gaveUp = false;
+    int askedTooSoon = 0;
+    std::string typing;          // the rest of a phrase, typed one key per line
+    ScriptLine* line = nullptr;  // the line being made, while nextMonkeyLine runs
     std::deque<std::string> recent;
 };
 
@@ -57,18 +61,22 @@ void remember(const std::string& event) {
 }
 
 void sendKey(int code) {
-    queueKey(code);
+    monkey.line->action = SCRIPT_KEYS;
+    monkey.line->codes = {code};
     remember(code >= 32 && code < 127 ? std::string(1, static_cast<char>(code))
                                       : "<" + std::to_string(code) + ">");
 }
 
 void sendExtendedKey(int scanCode) {
-    queueExtendedKey(scanCode);
+    monkey.line->action = SCRIPT_KEYS;
+    monkey.line->codes = {0, scanCode};
     remember("<0 " + std::to_string(scanCode) + ">");
 }
 
 void sendButton(int bit, bool down) {
-    setMouseButton(bit, down);
+    monkey.line->action = SCRIPT_BUTTON;
+    monkey.line->button = bit;
+    monkey.line->down = down;
     remember(std::string("[") + (bit == BUTTON_LEFT_BIT ? "left" : "right") +
              (down ? " down]" : " up]"));
 }
@@ -82,10 +90,9 @@ T pick(const T (&table)[N]) {
     return table[below(N)];
 }
 
-void typePhrase(const char* text) {
-    for (const char* c = text; *c != '\0'; ++c) {
-        sendKey(static_cast<unsigned char>(*c));
-    }
+void typeOnward() {
+    sendKey(static_cast<unsigned char>(monkey.typing[0]));
+    monkey.typing.erase(0, 1);
 }
 
 void sendRandomKey() {
@@ -105,7 +112,8 @@ void sendRandomKey() {
     } else if (roll < 92) {
         sendKey(KEY_CODE_BACKSPACE);
     } else {
-        typePhrase(pick(phrases));
+        monkey.typing = pick(phrases);
+        typeOnward();
     }
 }
 
@@ -116,7 +124,9 @@ void sendRandomMouse() {
     } else {
         const int x = below(SCREEN_WIDTH);
         const int y = below(SCREEN_HEIGHT);
-        pointerMovedTo(x, y);
+        monkey.line->action = SCRIPT_POINTER_MOVE;
+        monkey.line->x = x;
+        monkey.line->y = y;
         remember("[move " + std::to_string(x) + " " + std::to_string(y) + "]");
     }
 }
@@ -144,21 +154,28 @@ void sendHomeward() {
     }
 }
 
-int monkeyWait(HostRequest request, int /*timeoutMs*/) {
-    // The motion counters follow the moves the position query already took.
-    if (request == REQUEST_MOUSE_MOTION) {
-        return HOST_IDLE;
+// A mouse query is answered mostly by the mouse: a key line there is left for the key poll
+// of the screen entry, or typed ahead while a button is held.
+bool nextMonkeyLine(HostRequest request, ScriptLine* line) {
+    // A line is due only when nothing queued can answer: keys wait in the queue only while
+    // a button is held and the mouse alone is watched.
+    if (keyQueued() && !(request == REQUEST_MOUSE_STATE && mouseState.buttons != 0)) {
+        ++monkey.askedTooSoon;
     }
     if (monkey.sent >= monkey.budget + HOMEWARD_EVENTS) {
         monkey.gaveUp = true;
-        return HOST_CLOSED;
+        return false;
     }
-    // Keys come only when keys are asked for: a key sent to a mouse query could outlast
-    // the command and reach the menu, and an Esc there would end the run early.
-    const bool wantsKey = request != REQUEST_MOUSE_STATE;
+    *line = ScriptLine{};
+    line->number = monkey.sent + 1;
+    monkey.line = line;
+    const bool keyAsked = isKeyRequest(request);
     if (monkey.sent >= monkey.budget) {
+        monkey.typing.clear();
         sendHomeward();
-    } else if (wantsKey && below(100) < 85) {
+    } else if (keyAsked && !monkey.typing.empty()) {
+        typeOnward();
+    } else if (below(100) < (keyAsked ? 85 : 25)) {
         sendRandomKey();
     } else {
         sendRandomMouse();
@@ -167,37 +184,31 @@ int monkeyWait(HostRequest request, int /*timeoutMs*/) {
         remember("(menu)");
     }
     // A mouse event leaves the menu waiting for its key still.
-    monkey.atMenu = monkey.atMenu && !keyQueued();
+    monkey.atMenu = monkey.atMenu && line->action != SCRIPT_KEYS;
     ++monkey.sent;
-    return HOST_INPUT;
-}
-
-bool monkeyOpen() {
     return true;
 }
-void monkeyPointer(int /*x*/, int /*y*/) {}
-void monkeyClose() {}
-
-const Host monkeyHost = {"monkey", monkeyOpen, nullptr, monkeyWait, monkeyPointer, monkeyClose};
 
 }  // namespace
 
-void installMonkeyHost(uint32_t seed, int events) {
+void installMonkeyScript(uint32_t seed, int events) {
     monkey = Monkey{};
     monkey.random.seed(seed);
     monkey.budget = events;
-    clearKeyQueue();
-    mouseState = MouseState{};
-    installHost(&monkeyHost);
+    installScriptSource(nextMonkeyLine);
 }
 
-// Keys still queued reach the menu before anything the host sends next.
+// Keys still queued reach the menu before anything the stream sends next.
 void monkeyAtMenu() {
     monkey.atMenu = !keyQueued();
 }
 
 int monkeyEventsSent() {
     return monkey.sent;
+}
+
+int monkeyLinesAskedTooSoon() {
+    return monkey.askedTooSoon;
 }
 
 bool monkeyGaveUp() {
