@@ -12,17 +12,13 @@
 #include "platform/palette.h"
 #include "platform/script_host.h"
 #include "tests/support/png_image.h"
+#include "tests/support/replay_tool.h"
 
 namespace {
 
 // A fresh folder for the files a script writes, named after the test.
 std::string outputFolder() {
-    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    const std::filesystem::path folder =
-        std::filesystem::path(::testing::TempDir()) / "voxtela-platform" / test->name();
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
-    return folder.string() + "/";
+    return replayFolder() + "/";
 }
 
 void useScript(const std::string& script) {

@@ -6,16 +6,21 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 
-// A fresh folder named after the running test, under the test's temporary folder.
+// A fresh folder named after the running test, under the test's temporary folder and the
+// build's own folder there, so that builds of other checkouts running the same test at the
+// same time never share it.
 inline std::string replayFolder() {
     const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) / "voxtela" /
+    std::string build = VOXTELA_BINARY_DIR;
+    std::replace(build.begin(), build.end(), '/', '_');
+    std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) / "voxtela" / build /
                                    (std::string(test->test_suite_name()) + "." + test->name());
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
