@@ -1,7 +1,6 @@
 #include "peer_table.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "geometry/tolerance.h"
 
@@ -55,7 +54,7 @@ Cells headings(const TableSetting& setting) {
         cells.push_back(std::string(c->name) + " us");
     }
     cells.push_back("fastest peer");
-    cells.push_back("voxtela/fastest");
+    cells.push_back(std::string(setting.contestants[0]->name) + "/fastest");
     return cells;
 }
 
