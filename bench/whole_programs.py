@@ -8,10 +8,10 @@ voxtela-batch computes the intersection of a pair of 100-vertex polygons from a 
 voxtela-replay runs the program headless on a one-line script; /bin/true shows what starting
 any process costs here. Each round runs every program once in a new random order, after a
 few rounds not counted; every figure is the median of the rounds with [min-max] beside it,
-and "over /bin/true" is the median of each round's difference. The programs are those of
-BUILD_DIR (default build/, the ones make run builds), found through bench/programs.txt,
-which CMake writes there; with --against, those of a second build (an older checkout, say)
-run in the same rounds, so that the two compare under the same load.
+and "over /bin/true" is the median of each round's difference, in milliseconds. The
+programs are those of BUILD_DIR (default build/, the ones make run builds), found through
+bench/programs.txt, which CMake writes there; with --against, those of a second build (an
+older checkout, say) run in the same rounds, so that the two compare under the same load.
 """
 
 import argparse
@@ -103,7 +103,7 @@ def milliseconds(figures):
 
 
 def write_table(out, description, rows, markdown):
-    columns = ["program", "wall ms", "CPU ms", "wall over /bin/true ms"]
+    columns = ["program", "wall ms", "CPU ms", "wall over /bin/true", "CPU over /bin/true"]
     out.write(("## " if markdown else "") + "Whole programs\n\n" + description + "\n\n")
     if markdown:
         for line in [columns, ["---"] * len(columns)] + rows:
@@ -148,9 +148,11 @@ def main():
 
     rows = []
     for name in commands:
-        over = [w - t for w, t in zip(wall[name], wall["/bin/true"])]
-        rows.append([name, milliseconds(spread(wall[name])), milliseconds(spread(cpu[name])),
-                     "-" if name == "/bin/true" else milliseconds(spread(over))])
+        row = [name, milliseconds(spread(wall[name])), milliseconds(spread(cpu[name]))]
+        for figures in (wall, cpu):
+            over = [p - t for p, t in zip(figures[name], figures["/bin/true"])]
+            row.append("-" if name == "/bin/true" else milliseconds(spread(over)))
+        rows.append(row)
     description = (f"{kinds}, {os.cpu_count()} cores: the median of {args.rounds} rounds, "
                    f"each running every program once in a random order, with [min-max] "
                    f"beside it. voxtela-batch: the intersection of two crossing 100-vertex "
