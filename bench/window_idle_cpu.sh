@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # How much of one core the window program uses while it waits: in the menu (blocked on a
-# key) and in the screen entry (polling keyboard and mouse in a loop). Runs it under Xvfb
-# and reads its CPU time from /proc over SECONDS seconds each.
+# key), in the screen entry (polling keyboard and mouse in a loop) and there with the left
+# button held (querying the mouse alone until the release). Runs it under Xvfb and reads its
+# CPU time from /proc over SECONDS seconds each.
 #   bench/window_idle_cpu.sh PATH/TO/voxtela [SECONDS]
 set -u
 source "$(dirname "$0")/../tests/window/xvfb_session.sh"
@@ -29,6 +30,11 @@ measure "menu waiting for a key"
 xdotool key s
 sleep 1
 measure "screen entry polling"
+xdotool mousemove "$((window_x + 320))" "$((window_y + 240))" mousedown 1
+sleep 1
+measure "screen entry, left button held"
+xdotool mouseup 1
+sleep 0.5
 xdotool key Escape
 sleep 0.5
 xdotool key Escape
