@@ -74,6 +74,9 @@ extern Edge edgeList[MAX_EDGES];
 extern uint16_t edgeCount;
 extern int16_t edgeUsed[MAX_EDGES];
 
+// Every variable above back to zero, as at program start.
+void resetWorkspace();
+
 // Display names, each exactly 12 characters: "Intersection", "Union       ", ...
 extern const char* const operationNames[4];
 

@@ -84,6 +84,11 @@ void putConsoleCharacter(unsigned char code, int colour) {
     noteDisplayChange();
 }
 
+void resetTextScreen() {
+    textScreen = TextScreen{};
+    noteDisplayChange();
+}
+
 void textScreenRow(int row, char out[TEXT_COLUMNS + 1]) {
     for (int column = 0; column < TEXT_COLUMNS; ++column) {
         out[column] = static_cast<char>(textScreen.cells[row][column].character);

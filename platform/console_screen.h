@@ -24,6 +24,9 @@ struct TextScreen {
 
 extern TextScreen textScreen;
 
+// Blank, the cursor at the top left, the default colour: the screen at program start.
+void resetTextScreen();
+
 // Writes one character at the cursor in colour and moves on, wrapping at column 80 and
 // scrolling at row 25. Line break, carriage return, tab and backspace act as on a terminal.
 void putConsoleCharacter(unsigned char code, int colour);

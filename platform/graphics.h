@@ -76,3 +76,7 @@ int textheight(const char* text);  // 8
 bool graphicsActive();
 int visualPage();
 const uint8_t* pagePixels(int page);
+
+// The adapter as at program start: graphics off, both pages black, page 0 active and
+// shown, the settings of a freshly opened mode.
+void resetGraphics();

@@ -142,6 +142,12 @@ void setfillstyle(int pattern, int colour) {
     ega.fillColour = colour & 15;
 }
 
+void resetGraphics() {
+    ega = EgaState{};
+    std::memset(egaPages, 0, sizeof egaPages);
+    noteDisplayChange();
+}
+
 bool graphicsActive() {
     return ega.graphicsOn;
 }

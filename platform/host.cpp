@@ -65,6 +65,13 @@ void installHost(const Host* host) {
     current = host != nullptr ? host : &unseenHost;
 }
 
+void resetHost() {
+    installHost(nullptr);
+    presentedOnce = false;
+    presentedVersion = 0;
+    lastPresent = Clock::time_point{};
+}
+
 const Host& installedHost() {
     return *current;
 }

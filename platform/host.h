@@ -55,6 +55,10 @@ struct Host {
 void installHost(const Host* host);
 const Host& installedHost();
 
+// Closes the installed host and goes back to the unseen one, with nothing presented yet:
+// the platform as at program start.
+void resetHost();
+
 // Opens the host on first use; false when it has no display.
 bool hostOpen();
 void closeHost();

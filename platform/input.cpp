@@ -52,6 +52,10 @@ void clearKeyQueue() {
     keyCount = 0;
 }
 
+void resetMouse() {
+    mouseState = MouseState{};
+}
+
 void pointerMovedTo(int x, int y) {
     mouseState.motionX += x - mouseState.pointerX;
     mouseState.motionY += y - mouseState.pointerY;

@@ -40,6 +40,9 @@ struct MouseState {
 
 extern MouseState mouseState;
 
+// No button held, the mouse and the pointer at home, the whole screen as limits.
+void resetMouse();
+
 // The host's pointer is at (x, y) in screen pixels: the motion counters grow by the step
 // and the driver's position follows within its limits.
 void pointerMovedTo(int x, int y);

@@ -50,6 +50,16 @@ ctest_suite "window test" build "$logs/test-window.log" -L window
 ctest_suite "monkey test" build "$logs/test-monkey.log" -L monkey
 ctest_suite "sanitizer build" build-asan "$logs/test-sanitizer.log" -LE 'window|setup'
 
+# ctest gives every test a process of its own; here each program runs whole, shuffled.
+programs_log=$logs/test-one-process.log
+bash scripts/stage.sh "Testing: each test program as one process, shuffled, twice" \
+    "$programs_log" bash scripts/run-test-programs.sh build
+programs_status=$?
+programs_passed=$(grep -acE '^one process .*: ok$' "$programs_log")
+programs_total=$(grep -acE '^one process .*: ' "$programs_log")
+record "one process" "$programs_status" "$programs_passed of $programs_total programs" \
+    "$programs_log"
+
 fuzz_log=$logs/test-fuzz.log
 bash scripts/stage.sh "Testing: fuzz targets, $fuzz_seconds s each" "$fuzz_log" \
     bash fuzz/run-all.sh build-fuzz "$fuzz_seconds"

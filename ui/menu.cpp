@@ -48,6 +48,14 @@ const int16_t columnFirstItem[COLUMN_COUNT] = {0, 3, 9};
 const int16_t columnLastItem[COLUMN_COUNT] = {2, 8, 11};
 int16_t columnCurrentItem[COLUMN_COUNT] = {0, 3, 9};
 
+void resetMenu() {
+    selectedItem = 0;
+    selectedColumn = 0;
+    for (int column = 0; column < COLUMN_COUNT; ++column) {
+        columnCurrentItem[column] = columnFirstItem[column];
+    }
+}
+
 namespace {
 
 int16_t columnOfItem(int16_t item) {

@@ -30,6 +30,9 @@ extern const int16_t columnLastItem[COLUMN_COUNT];
 // The item last reached in each column by Up or Down; only the menu loop changes it.
 extern int16_t columnCurrentItem[COLUMN_COUNT];
 
+// Item 0 highlighted in column 0, each column's first item remembered: the start state.
+void resetMenu();
+
 void drawMenu();
 // One box at (x, y) with n lines; lines[widest] sets its width. Draws nothing while the
 // screen is not in the program's graphics mode.

@@ -2,6 +2,7 @@
 
 #include <cstdarg>
 #include <cstdio>
+#include <cstring>
 
 #include "platform/console.h"
 #include "platform/graphics.h"
@@ -22,6 +23,22 @@ unsigned char cursorImage[IMAGE_BUFFER_SIZE];
 unsigned char markImageA[IMAGE_BUFFER_SIZE];
 unsigned char markImageB[IMAGE_BUFFER_SIZE];
 int16_t mousePresent = 0;
+
+void resetScreen() {
+    graphMode = 0;
+    maxX = 0;
+    maxY = 0;
+    xScale = 0.0;
+    yScale = 0.0;
+    xInverseScale = 0.0;
+    yInverseScale = 0.0;
+    promptX = 0;
+    promptTop = 0;
+    memset(cursorImage, 0, sizeof cursorImage);
+    memset(markImageA, 0, sizeof markImageA);
+    memset(markImageB, 0, sizeof markImageB);
+    mousePresent = 0;
+}
 
 namespace {
 

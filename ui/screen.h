@@ -29,6 +29,9 @@ extern unsigned char markImageA[IMAGE_BUFFER_SIZE];   // 2 x 2, polygon A's colo
 extern unsigned char markImageB[IMAGE_BUFFER_SIZE];   // 2 x 2, polygon B's colour, XOR
 extern int16_t mousePresent;
 
+// All of the above back to zero, as before setupGraphics.
+void resetScreen();
+
 // Opens the 640 x 350 two-page mode. On failure it has printed the start-up message
 // and returns false: the program then ends with status 1.
 bool setupGraphics();

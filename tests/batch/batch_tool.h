@@ -9,13 +9,12 @@
 #include <unistd.h>
 
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "geometry/point.h"
 #include "tests/support/scratch_folder.h"
+#include "tests/support/text_file.h"
 
 // Every test case runs in a scratch folder of its own.
 class BatchTool : public ScratchFolder {};
@@ -25,13 +24,6 @@ struct BatchRun {
     std::string out;
     std::string err;
 };
-
-inline std::string readWholeFile(const std::string& name) {
-    std::ifstream in(name, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 // Runs program with the arguments as they are, with no shell between that could
 // reinterpret them; standard input is empty. A program without a folder is found on PATH.
@@ -61,8 +53,8 @@ inline BatchRun runExecutable(const std::string& program, const std::vector<std:
         run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
     posix_spawn_file_actions_destroy(&actions);
-    run.out = readWholeFile(outName);
-    run.err = readWholeFile(errName);
+    run.out = fileText(outName);
+    run.err = fileText(errName);
     unlink(outName);
     unlink(errName);
     return run;

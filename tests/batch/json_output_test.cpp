@@ -123,8 +123,7 @@ TEST_F(JsonTool, ListingFileAndJsonTogether) {
     const JsonValue* components = json.member("components");
     ASSERT_NE(components, nullptr);
     EXPECT_EQ(components->items.size(), 2u);
-    EXPECT_EQ(readWholeFile("listing.txt").rfind("HOLE.DAT A-B          : 2 output polygons", 0),
-              0u);
+    EXPECT_EQ(fileText("listing.txt").rfind("HOLE.DAT A-B          : 2 output polygons", 0), 0u);
 }
 
 }  // namespace

@@ -33,7 +33,7 @@ std::string diskFileListing(const ListingCase& c) {
     runOperation(c.operation);
     EXPECT_GT(resultCount, 0);
     EXPECT_EQ(writeResultListing("expected.txt"), 1);
-    return readWholeFile("expected.txt");
+    return fileText("expected.txt");
 }
 
 // Datasets and a file in a folder of its own, whose name the heading shows in upper case.
@@ -62,7 +62,7 @@ TEST_P(ListingOutput, IsTheDiskFileListing) {
     BatchRun toFile = runBatchTool({c.operationWord, c.input, "--listing", "listing.txt"});
     EXPECT_EQ(toFile.status, 0) << toFile.err;
     EXPECT_EQ(toFile.out, "");
-    EXPECT_EQ(readWholeFile("listing.txt"), expected);
+    EXPECT_EQ(fileText("listing.txt"), expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Operations, ListingOutput,
@@ -91,12 +91,12 @@ TEST_F(ListingTool, FileIsReplacedWhole) {
     writeText("listing.txt", std::string(5000, 'x'));
     BatchRun run = runBatchTool({"union", "pdat1", "--listing", "listing.txt"});
     EXPECT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(readWholeFile("listing.txt")
+    EXPECT_EQ(fileText("listing.txt")
                   .rfind("PDAT1 Union        : One output polygon found:\n"
                          "\nP0 : island : 8 vertices\n",
                          0),
               0u);
-    EXPECT_EQ(readWholeFile("listing.txt").find('x'), std::string::npos);
+    EXPECT_EQ(fileText("listing.txt").find('x'), std::string::npos);
 }
 
 // An empty result has no listing: an existing file keeps what it had.
@@ -104,7 +104,7 @@ TEST_F(ListingTool, EmptyResultWritesNoListing) {
     writeText("listing.txt", "earlier listing");
     BatchRun run = runBatchTool({"b-a", "pdat2", "--listing", "listing.txt"});
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(readWholeFile("listing.txt"), "earlier listing");
+    EXPECT_EQ(fileText("listing.txt"), "earlier listing");
 }
 
 #ifdef VOXTELA_REPLAY
@@ -117,7 +117,7 @@ TEST_F(ListingTool, IsWhatTheInteractiveDiskFileWrites) {
               "key Esc\n");
     BatchRun interactive = runExecutable(VOXTELA_REPLAY, {"script.txt"});
     ASSERT_EQ(interactive.status, 0) << interactive.err;
-    const std::string expected = readWholeFile("interactive.txt");
+    const std::string expected = fileText("interactive.txt");
     ASSERT_NE(expected, "") << "the interactive program wrote no listing";
 
     BatchRun batch = runBatchTool({"union", "pdat1"});

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "geometry/workspace.h"
+#include "tests/support/fresh_start.h"
 #include "tests/support/replay_tool.h"
 #include "tests/support/scratch_folder.h"
 #include "tests/support/scripted_program.h"
@@ -14,8 +15,10 @@
 
 namespace {
 
+class FileFlow : public FreshStart {};
+
 // The newcomer's first steps with the shipped samples: f, pdat1, and the pair is there.
-TEST(FileFlow, ReplayLoadsASampleDatasetAndShowsIt) {
+TEST_F(FileFlow, ReplayLoadsASampleDatasetAndShowsIt) {
     const std::string folder = replayFolder();
     std::filesystem::copy_file(VOXTELA_SOURCE_DIR "/data/poly.dat", folder + "/poly.dat");
     ASSERT_EQ(runReplayTool(folder,

@@ -1,16 +1,19 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
-#include <fstream>
 #include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "geometry/workspace.h"
+#include "tests/support/fresh_start.h"
 #include "tests/support/png_image.h"
+#include "tests/support/polygon_setup.h"
 #include "tests/support/replay_tool.h"
+#include "tests/support/scratch_folder.h"
 #include "tests/support/scripted_program.h"
+#include "tests/support/text_file.h"
 #include "ui/menu.h"
 
 namespace {
@@ -40,23 +43,6 @@ void expectPolygon(const Polygon& p, const std::vector<double>& xy) {
     }
 }
 
-// A pair is loaded and has a result, from a file, before the entry starts.
-void loadEarlierPair() {
-    polygonsLoaded = 1;
-    resultCount = 2;
-    polygonB.count = 4;
-    polygonB.x[0] = 0.75;
-    strcpy(sourceName, "old.dat");
-    strcpy(sourceTitle, "     old.dat");
-}
-
-std::string readText(const std::string& path) {
-    std::ifstream file(path);
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
-
 int occurrences(const std::string& text, const std::string& part) {
     int n = 0;
     for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) {
@@ -80,19 +66,19 @@ struct TypedCase {
     const char* name;
     std::string linesOfA;
     std::vector<double> expectedA;
-    int REFUSALs;
+    int refusals;
 };
 
 void PrintTo(const TypedCase& c, std::ostream* os) {
     *os << c.name;
 }
 
-class KeyboardEntry : public testing::TestWithParam<TypedCase> {};
+class KeyboardEntry : public ScratchFolder, public ::testing::WithParamInterface<TypedCase> {};
 
 TEST_P(KeyboardEntry, StoresPolygonAsTyped) {
     const TypedCase& c = GetParam();
-    loadEarlierPair();
-    const std::string screen = testing::TempDir() + "keyboard_entry_" + c.name + ".txt";
+    setPreviousPair();
+    const std::string screen = "screen.txt";
     runScriptedProgram("key k\n" + c.linesOfA + triangleB + "text " + screen + "\nkey Esc\n");
     EXPECT_EQ(polygonsLoaded, 1);
     EXPECT_EQ(resultCount, 0);
@@ -102,7 +88,7 @@ TEST_P(KeyboardEntry, StoresPolygonAsTyped) {
     EXPECT_STREQ(sourceTitle, "            ");
     expectPolygon(polygonA, c.expectedA);
     expectPolygon(polygonB, {0, 0, 1, 0, 0, 1});
-    EXPECT_EQ(occurrences(readText(screen), REFUSAL), c.REFUSALs);
+    EXPECT_EQ(occurrences(fileText(screen), REFUSAL), c.refusals);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -149,10 +135,11 @@ void PrintTo(const AbandonCase& c, std::ostream* os) {
     *os << c.name;
 }
 
-class KeyboardEntryAbandoned : public testing::TestWithParam<AbandonCase> {};
+class KeyboardEntryAbandoned : public FreshStart,
+                               public ::testing::WithParamInterface<AbandonCase> {};
 
 TEST_P(KeyboardEntryAbandoned, LeavesNoPairAndTheResultAsItWas) {
-    loadEarlierPair();
+    setPreviousPair();
     polygonA.count = 5;
     runScriptedProgram("key k\n" + GetParam().script);
     EXPECT_EQ(polygonsLoaded, 0);
@@ -178,7 +165,9 @@ INSTANTIATE_TEST_SUITE_P(
         AbandonCase{"EndOfInput", answer("3"), 3}),
     [](const testing::TestParamInfo<AbandonCase>& info) { return info.param.name; });
 
-TEST(KeyboardEntryScreens, PromptsOnTheTextScreenThenTheMenuRedrawn) {
+class KeyboardEntryScreens : public FreshStart {};
+
+TEST_F(KeyboardEntryScreens, PromptsOnTheTextScreenThenTheMenuRedrawn) {
     const std::string folder = replayFolder();
     ASSERT_EQ(
         runReplayTool(folder, "key k\n" + answers({"2", "3", "0 0 1 0 0.5 1"}) +
@@ -193,7 +182,7 @@ TEST(KeyboardEntryScreens, PromptsOnTheTextScreenThenTheMenuRedrawn) {
         "0 0 1 0 0.5 1",
         "Enter number of vertices for polygon B :",
     };
-    EXPECT_EQ(screenLines(readText(folder + "/typed.txt"), expected.size()), expected);
+    EXPECT_EQ(screenLines(fileText(folder + "/typed.txt"), expected.size()), expected);
     RgbImage shot;
     std::string error;
     ASSERT_TRUE(readPng(folder + "/menu.png", &shot, &error)) << error;

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <string>
 
+#include "tests/support/fresh_start.h"
 #include "tests/support/png_image.h"
 #include "tests/support/replay_tool.h"
 #include "tests/support/shot_text.h"
@@ -10,9 +11,10 @@
 
 namespace {
 
-class MenuPicture : public ::testing::Test {
+class MenuPicture : public FreshStart {
   protected:
     void SetUp() override {
+        ASSERT_NO_FATAL_FAILURE(FreshStart::SetUp());
         const std::string folder = replayFolder();
         ASSERT_EQ(runReplayTool(folder, "key Down\nshot m.png\n"), 0);
         std::string error;

@@ -6,6 +6,7 @@
 
 #include "geometry/point.h"
 #include "geometry/workspace.h"
+#include "tests/support/polygon_setup.h"
 #include "tests/support/scratch_folder.h"
 #include "tests/support/scripted_program.h"
 #include "tests/support/shot_text.h"
@@ -13,20 +14,6 @@
 #include "ui/menu.h"
 
 namespace {
-
-void setPolygon(Polygon* poly, const std::vector<Point>& points) {
-    poly->count = static_cast<int16_t>(points.size());
-    for (size_t i = 0; i < points.size(); i++) {
-        poly->x[i] = points[i].x;
-        poly->y[i] = points[i].y;
-    }
-}
-
-void loadPair(const std::vector<Point>& a, const std::vector<Point>& b) {
-    setPolygon(&polygonA, a);
-    setPolygon(&polygonB, b);
-    polygonsLoaded = 1;
-}
 
 const std::vector<Point> leftSquare = {{0.2, 0.2}, {0.5, 0.2}, {0.5, 0.5}, {0.2, 0.5}};
 const std::vector<Point> rightSquare = {{0.5, 0.2}, {0.8, 0.2}, {0.8, 0.5}, {0.5, 0.5}};

@@ -42,11 +42,11 @@ TEST_F(ResultOutputFlow, UnionOfTheCombIsDrawnListedAndWritten) {
     EXPECT_GT(countShotColour(pair, 0, 0, 639, 335, LIGHT_GREEN), 0);
     expectShotText(pair, 112, 339, BLUE, "Original     ");
 
-    const std::string listing = readText("union.lst");
+    const std::string listing = fileText("union.lst");
     EXPECT_EQ(listing.rfind("PDAT7 Union        : 3 output polygons found.\n\nP0 : ", 0), 0u)
         << listing;
     EXPECT_EQ(listing.back(), ' ');
-    const std::string screen = readText("list.txt");
+    const std::string screen = fileText("list.txt");
     EXPECT_EQ(screen.rfind("PDAT7  Union        : 3 output polygons.", 0), 0u) << screen;
 }
 

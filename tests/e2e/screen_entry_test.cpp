@@ -7,7 +7,9 @@
 #include <string>
 
 #include "geometry/workspace.h"
+#include "tests/support/fresh_start.h"
 #include "tests/support/page_pixels.h"
+#include "tests/support/polygon_setup.h"
 #include "tests/support/scripted_program.h"
 #include "ui/colours.h"
 #include "ui/entry/entry_cursor.h"
@@ -24,16 +26,6 @@ const std::string keyedPair =
     "key +\n"
     "key Ins\nkey Right\nkey Ins\nkey Up\nkey Ins\nkey Enter\n"
     "key Up\nkey Ins\nkey Right\nkey Right\nkey Ins\nkey Down\nkey Ins\nkey Enter\n";
-
-// A pair is loaded and has a result, from a file, before the entry starts.
-void loadEarlierPair() {
-    polygonsLoaded = 1;
-    resultCount = 2;
-    polygonA.count = 3;
-    polygonA.x[0] = 0.25;
-    strcpy(sourceName, "old.dat");
-    strcpy(sourceTitle, "     old.dat");
-}
 
 void expectScreenPolygon(const ScreenPolygon& p, std::initializer_list<std::pair<int, int>> v) {
     ASSERT_EQ(p.count, static_cast<int>(v.size()));
@@ -55,8 +47,10 @@ void expectDrawingPageBlank() {
               SCREEN_WIDTH * SCREEN_HEIGHT);
 }
 
-TEST(ScreenEntry, KeysMarkAPairThatBecomesTheLoadedPair) {
-    loadEarlierPair();
+class ScreenEntry : public FreshStart {};
+
+TEST_F(ScreenEntry, KeysMarkAPairThatBecomesTheLoadedPair) {
+    setPreviousPair();
     runScriptedProgram(keyedPair + "key x\nkey Esc\n");
     EXPECT_EQ(polygonsLoaded, 1);
     EXPECT_EQ(resultCount, 0);
@@ -77,7 +71,7 @@ TEST(ScreenEntry, KeysMarkAPairThatBecomesTheLoadedPair) {
     expectDrawingPageBlank();
 }
 
-TEST(ScreenEntry, TheMouseMarksWithTheLeftButtonAndFinishesWithTheRight) {
+TEST_F(ScreenEntry, TheMouseMarksWithTheLeftButtonAndFinishesWithTheRight) {
     runScriptedProgram(
         "key s\n"
         // Beyond the corner: the cursor stops at column 629, row 10.
@@ -98,7 +92,7 @@ TEST(ScreenEntry, TheMouseMarksWithTheLeftButtonAndFinishesWithTheRight) {
     EXPECT_DOUBLE_EQ(polygonA.y[1], 0.0);
 }
 
-TEST(ScreenEntry, TooFewVerticesStartTheWholePairAgain) {
+TEST_F(ScreenEntry, TooFewVerticesStartTheWholePairAgain) {
     // A with one vertex, then A complete and B with two: each time the pair starts over.
     runScriptedProgram(
         "key s\nkey +\n"
@@ -121,10 +115,11 @@ void PrintTo(const AbandonCase& c, std::ostream* os) {
     *os << c.name;
 }
 
-class ScreenEntryAbandoned : public testing::TestWithParam<AbandonCase> {};
+class ScreenEntryAbandoned : public FreshStart,
+                             public ::testing::WithParamInterface<AbandonCase> {};
 
 TEST_P(ScreenEntryAbandoned, LeavesNoPairAndTheMenuAsItWas) {
-    loadEarlierPair();
+    setPreviousPair();
     screenA.count = 0;
     runScriptedProgram(std::string("key s\nkey +\n") + GetParam().script + "key Esc\n");
     EXPECT_EQ(polygonsLoaded, 0);
@@ -149,7 +144,7 @@ INSTANTIATE_TEST_SUITE_P(
                     true}),
     [](const testing::TestParamInfo<AbandonCase>& info) { return info.param.name; });
 
-TEST(ScreenEntry, TheStepChosenInOneEntryHoldsInTheNext) {
+TEST_F(ScreenEntry, TheStepChosenInOneEntryHoldsInTheNext) {
     runScriptedProgram(
         "key s\nkey +\nkey Esc\n"
         "key s\nkey Ins\nkey Right\nkey Ins\nkey Up\nkey Ins\nkey Enter\n"

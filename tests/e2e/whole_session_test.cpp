@@ -49,7 +49,7 @@ TEST_F(WholeSession, MarkUniteWriteAndLoadBack) {
                        "key Esc\n");
     // Disk File writes only a result that is there.
     ASSERT_TRUE(std::filesystem::exists("union.txt"));
-    EXPECT_NE(readText("union.txt").find("8 vertices"), std::string::npos);
+    EXPECT_NE(fileText("union.txt").find("8 vertices"), std::string::npos);
 
     // The pair came back from the file it was written to.
     EXPECT_EQ(polygonsLoaded, 1);

@@ -7,6 +7,7 @@
 #include "engine/component_assembly.h"
 #include "engine/edge_selection.h"
 #include "engine_test_support.h"
+#include "tests/support/fresh_start.h"
 
 namespace {
 
@@ -54,7 +55,7 @@ std::vector<AssemblyCase> assemblyCases() {
     };
 }
 
-class AssemblyCases : public ::testing::TestWithParam<AssemblyCase> {};
+class AssemblyCases : public FreshStart, public ::testing::WithParamInterface<AssemblyCase> {};
 
 TEST_P(AssemblyCases, ChainsStoredEdgesIntoOneLoop) {
     const AssemblyCase& c = GetParam();
@@ -75,7 +76,9 @@ TEST_P(AssemblyCases, ChainsStoredEdgesIntoOneLoop) {
 INSTANTIATE_TEST_SUITE_P(Examples, AssemblyCases, ::testing::ValuesIn(assemblyCases()),
                          [](const auto& info) { return info.param.name; });
 
-TEST(AssembleComponent, NoFreeEdgeLeavesTheSlotUntouched) {
+class AssembleComponent : public FreshStart {};
+
+TEST_F(AssembleComponent, NoFreeEdgeLeavesTheSlotUntouched) {
     storeChain(square(0.2, 0.2, 0.6), true);
     ASSERT_EQ(addEdge({0.9, 0.9}, {0.95, 0.9}), 1);
     edgeUsed[0] = edgeUsed[1] = edgeUsed[2] = edgeUsed[3] = 1;
@@ -85,7 +88,9 @@ TEST(AssembleComponent, NoFreeEdgeLeavesTheSlotUntouched) {
     EXPECT_EQ(resultPolygons[3].count, 7);
 }
 
-TEST(AddEdge, SecondOfferDropsOrCancels) {
+class AddEdge : public FreshStart {};
+
+TEST_F(AddEdge, SecondOfferDropsOrCancels) {
     ASSERT_EQ(addEdge({0.2, 0.2}, {0.8, 0.2}), 1);
     ASSERT_EQ(addEdge({0.8, 0.2}, {0.8, 0.8}), 1);
     EXPECT_EQ(addEdge({0.2 + 5e-8, 0.2}, {0.8, 0.2 - 5e-8}), 0);
@@ -95,7 +100,7 @@ TEST(AddEdge, SecondOfferDropsOrCancels) {
     EXPECT_EQ(edgeCount, 2);
 }
 
-TEST(AddEdge, AFullListRefusesWithTheEngineFailure) {
+TEST_F(AddEdge, AFullListRefusesWithTheEngineFailure) {
     installRecorder();
     edgeCount = MAX_EDGES;
     EXPECT_EQ(addEdge({0.2, 0.2}, {0.8, 0.2}), -1);

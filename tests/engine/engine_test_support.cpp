@@ -5,21 +5,17 @@
 
 std::vector<RecordedReport> recordedReports;
 
-static void recordReport(const char* text, ReportPlace place) {
+namespace {
+
+void recordReport(const char* text, ReportPlace place) {
     recordedReports.push_back({text, place});
 }
+
+}  // namespace
 
 void installRecorder() {
     recordedReports.clear();
     setReportHook(recordReport);
-}
-
-void setPolygon(Polygon* poly, const std::vector<Point>& points) {
-    poly->count = static_cast<int16_t>(points.size());
-    for (size_t i = 0; i < points.size(); i++) {
-        poly->x[i] = points[i].x;
-        poly->y[i] = points[i].y;
-    }
 }
 
 std::vector<Point> polygonPoints(const Polygon& poly) {

@@ -9,6 +9,7 @@
 #include "engine/report.h"
 #include "geometry/point.h"
 #include "geometry/workspace.h"
+#include "tests/support/polygon_setup.h"
 
 struct RecordedReport {
     std::string text;
@@ -19,7 +20,6 @@ struct RecordedReport {
 extern std::vector<RecordedReport> recordedReports;
 void installRecorder();
 
-void setPolygon(Polygon* poly, const std::vector<Point>& points);
 std::vector<Point> polygonPoints(const Polygon& poly);
 // The nodes of a vertex list in ring order from node 0, once round.
 std::vector<Point> ringPoints(const VertexNode* list, int count);

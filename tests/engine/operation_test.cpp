@@ -172,12 +172,6 @@ std::vector<OperationCase> operationCases() {
     return cases;
 }
 
-void loadPair(const std::vector<Point>& a, const std::vector<Point>& b) {
-    setPolygon(&polygonA, a);
-    setPolygon(&polygonB, b);
-    polygonsLoaded = 1;
-}
-
 void expectResult(const std::vector<ExpectedComponent>& expected, int16_t returned,
                   const std::string& label) {
     ASSERT_EQ(returned, static_cast<int16_t>(expected.size())) << label;

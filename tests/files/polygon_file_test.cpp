@@ -3,39 +3,12 @@
 #include <cstring>
 
 #include "geometry/workspace.h"
+#include "tests/support/polygon_setup.h"
 #include "tests/support/scratch_folder.h"
 
 namespace {
 
 class PolygonFile : public ScratchFolder {};
-
-void setPolygon(Polygon* polygon, std::initializer_list<double> xs,
-                std::initializer_list<double> ys) {
-    polygon->count = static_cast<int16_t>(xs.size());
-    int i = 0;
-    for (double x : xs)
-        polygon->x[i++] = x;
-    i = 0;
-    for (double y : ys)
-        polygon->y[i++] = y;
-}
-
-// A pair that differs from every file the tests load, to see that nothing was replaced.
-void setPreviousPair() {
-    setPolygon(&polygonA, {0.5, 0.6, 0.7}, {0.1, 0.2, 0.3});
-    setPolygon(&polygonB, {0.9, 0.8, 0.7, 0.6}, {0.4, 0.3, 0.2, 0.1});
-    strcpy(sourceName, "old.dat");
-    strcpy(sourceTitle, "     old.dat");
-}
-
-void expectPreviousPair() {
-    EXPECT_EQ(polygonA.count, 3);
-    EXPECT_EQ(polygonA.x[2], 0.7);
-    EXPECT_EQ(polygonB.count, 4);
-    EXPECT_EQ(polygonB.y[0], 0.4);
-    EXPECT_STREQ(sourceName, "old.dat");
-    EXPECT_STREQ(sourceTitle, "     old.dat");
-}
 
 const char* const triangleAndSquare =
     "3\n"
@@ -46,15 +19,15 @@ const char* const triangleAndSquare =
     "0.2000 0.2000 0.6000 0.6000 \n";
 
 TEST_F(PolygonFile, WritesTheSixLineFormat) {
-    setPolygon(&polygonA, {0.1, 0.9, 0.5}, {0.1, 0.1, 0.8});
-    setPolygon(&polygonB, {0.2, 0.6, 0.6, 0.2}, {0.2, 0.2, 0.6, 0.6});
+    setPolygon(&polygonA, {{0.1, 0.1}, {0.9, 0.1}, {0.5, 0.8}});
+    setPolygon(&polygonB, {{0.2, 0.2}, {0.6, 0.2}, {0.6, 0.6}, {0.2, 0.6}});
     ASSERT_EQ(savePolygonFile("pair.dat"), 1);
-    EXPECT_EQ(readText("pair.dat"), triangleAndSquare);
+    EXPECT_EQ(fileText("pair.dat"), triangleAndSquare);
 }
 
 TEST_F(PolygonFile, RoundTripKeepsFourDecimals) {
-    setPolygon(&polygonA, {0.123456, 0.98765, 0.5}, {0.00004, 0.00005, 1.0});
-    setPolygon(&polygonB, {0.33333, 0.66666, 0.6, 0.2}, {0.2, 0.2, 0.61116, 0.6});
+    setPolygon(&polygonA, {{0.123456, 0.00004}, {0.98765, 0.00005}, {0.5, 1.0}});
+    setPolygon(&polygonB, {{0.33333, 0.2}, {0.66666, 0.2}, {0.6, 0.61116}, {0.2, 0.6}});
     ASSERT_EQ(savePolygonFile("round.dat"), 1);
     memset(&polygonA, 0, sizeof polygonA);
     memset(&polygonB, 0, sizeof polygonB);

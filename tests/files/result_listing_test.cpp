@@ -54,7 +54,7 @@ class ResultListing : public ScratchFolder {};
 TEST_F(ResultListing, DiskListingMatchesTheLayoutByteForByte) {
     setUnionOfPdat1();
     ASSERT_EQ(writeResultListing("union.lst"), 1);
-    EXPECT_EQ(readText("union.lst"),
+    EXPECT_EQ(fileText("union.lst"),
               "PDAT1 Union        : 2 output polygons found.\n"
               "\n"
               "P0 : island : 4 vertices\n"
@@ -87,7 +87,7 @@ TEST_F(ResultListing, OnePolygonHandEntryAndNamesAsPlainText) {
     strcpy(sourceName, "c:\\%s%d%n-data.dat");
     currentOperation = OP_B_MINUS_A;
     ASSERT_EQ(writeResultListing("one.lst"), 1);
-    EXPECT_EQ(readText("one.lst"),
+    EXPECT_EQ(fileText("one.lst"),
               "C:\\%S%D%N-DATA.DAT B-A          : One output polygon found:\n\n"
               "P0 : island : 1 vertices\n(0.2500,0.5000) ");
     EXPECT_STREQ(sourceName, "c:\\%s%d%n-data.dat");

@@ -44,7 +44,7 @@ TEST_F(SafeWrite, UnwritableTargetsFailAndKeepWhatWasThere) {
         EXPECT_EQ(writeResultListing(target), 0) << target;
     }
     EXPECT_TRUE(std::filesystem::is_directory("folder"));
-    EXPECT_EQ(readText("folder/inside.txt"), "keep");
+    EXPECT_EQ(fileText("folder/inside.txt"), "keep");
     EXPECT_EQ(entryCount(), 1);
 }
 
@@ -56,13 +56,13 @@ TEST_F(SafeWrite, FolderWithoutWritePermission) {
     writeText("locked/pair.dat", "old");
     chmod("locked", 0555);
     EXPECT_EQ(savePolygonFile("locked/pair.dat"), 0);
-    EXPECT_EQ(readText("locked/pair.dat"), "old");
+    EXPECT_EQ(fileText("locked/pair.dat"), "old");
 }
 
 TEST_F(SafeWrite, FailedWriteLeavesTheOldFileAndNoTemporary) {
     writeText("pair.dat", "old content");
     EXPECT_EQ(safeWriteFile("pair.dat", writeHalfThenFail, nullptr), 0);
-    EXPECT_EQ(readText("pair.dat"), "old content");
+    EXPECT_EQ(fileText("pair.dat"), "old content");
     EXPECT_EQ(entryCount(), 1);
 }
 
@@ -74,14 +74,17 @@ TEST_F(SafeWrite, FullDiskLeavesTheOldFileAndNoTemporary) {
     writeText("pair.dat", "old pair");
     writeText("result.lst", "old listing");
     signal(SIGXFSZ, SIG_IGN);
-    struct rlimit limit = {100, 100};
+    // Only the soft limit, which the fixture can raise again afterwards.
+    struct rlimit limit;
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &limit), 0);
+    limit.rlim_cur = 100;
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
 
     EXPECT_EQ(savePolygonFile("pair.dat"), 0);
     EXPECT_EQ(writeResultListing("result.lst"), 0);
     EXPECT_EQ(savePolygonFile("new.dat"), 0);
-    EXPECT_EQ(readText("pair.dat"), "old pair");
-    EXPECT_EQ(readText("result.lst"), "old listing");
+    EXPECT_EQ(fileText("pair.dat"), "old pair");
+    EXPECT_EQ(fileText("result.lst"), "old listing");
     EXPECT_EQ(entryCount(), 2);
 }
 
@@ -102,7 +105,7 @@ TEST_F(SafeWrite, ReplacementKeepsModeAndFollowsLinks) {
 
     ASSERT_EQ(safeWriteFile("link.dat", writeGreeting, "new"), 1);
     EXPECT_TRUE(std::filesystem::is_symlink("link.dat"));
-    EXPECT_EQ(readText("pair.dat"), "new");
+    EXPECT_EQ(fileText("pair.dat"), "new");
     struct stat status;
     ASSERT_EQ(stat("pair.dat", &status), 0);
     EXPECT_EQ(status.st_mode & 07777, 0640u);

@@ -4,9 +4,13 @@
 
 #include <string>
 
+#include "tests/support/fresh_start.h"
+
 namespace {
 
-TEST(SourceTitle, IsTheRightAlignedBaseName) {
+class SourceTitle : public FreshStart {};
+
+TEST_F(SourceTitle, IsTheRightAlignedBaseName) {
     const struct {
         const char* name;
         const char* title;
@@ -28,7 +32,7 @@ TEST(SourceTitle, IsTheRightAlignedBaseName) {
     }
 }
 
-TEST(SourceTitle, RecordKeepsTheNameAsTypedWithinItsField) {
+TEST_F(SourceTitle, RecordKeepsTheNameAsTypedWithinItsField) {
     recordSource("C:\\Polys\\Test.Dat");
     EXPECT_STREQ(sourceName, "C:\\Polys\\Test.Dat");
     EXPECT_STREQ(sourceTitle, "    Test.Dat");

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/geometry/make_polygon.h"
+#include "tests/support/polygon_setup.h"
 
 namespace {
 

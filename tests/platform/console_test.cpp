@@ -8,6 +8,7 @@
 #include "platform/console_screen.h"
 #include "platform/host.h"
 #include "platform/script_host.h"
+#include "tests/support/fresh_start.h"
 
 namespace {
 
@@ -25,7 +26,9 @@ void useScript(const std::string& script) {
 
 }  // namespace
 
-TEST(TextConsole, OutputWrapsAtColumn80) {
+class TextConsole : public FreshStart {};
+
+TEST_F(TextConsole, OutputWrapsAtColumn80) {
     consoleWrite(std::string(85, 'x').c_str());
     EXPECT_EQ(wherex(), 6);
     EXPECT_EQ(wherey(), 2);
@@ -38,7 +41,7 @@ TEST(TextConsole, OutputWrapsAtColumn80) {
     EXPECT_EQ(wherey(), 2);
 }
 
-TEST(TextConsole, OutputScrollsAtRow25) {
+TEST_F(TextConsole, OutputScrollsAtRow25) {
     for (int i = 1; i <= 25; ++i) {
         consolePrintf("line %d\n", i);
     }
@@ -54,7 +57,7 @@ TEST(TextConsole, OutputScrollsAtRow25) {
     EXPECT_EQ(wherey(), 25);
 }
 
-TEST(TextConsole, GotoxyPlacesTheCursorAndIgnoresPlacesOffTheScreen) {
+TEST_F(TextConsole, GotoxyPlacesTheCursorAndIgnoresPlacesOffTheScreen) {
     gotoxy(70, 24);
     EXPECT_EQ(wherex(), 70);
     EXPECT_EQ(wherey(), 24);
@@ -71,7 +74,7 @@ TEST(TextConsole, GotoxyPlacesTheCursorAndIgnoresPlacesOffTheScreen) {
     EXPECT_EQ(row(24), "");
 }
 
-TEST(TextConsole, DirectOutputUsesTheTextColour) {
+TEST_F(TextConsole, DirectOutputUsesTheTextColour) {
     textcolor(15);
     cputs("ab");
     consoleWrite("c");
@@ -80,15 +83,17 @@ TEST(TextConsole, DirectOutputUsesTheTextColour) {
     EXPECT_EQ(textScreen.cells[0][2].colour, TEXT_DEFAULT_COLOUR);
 }
 
-TEST(TextConsole, FormattedOutputOfAnyLength) {
+TEST_F(TextConsole, FormattedOutputOfAnyLength) {
     const std::string name(5000, 'n');
     EXPECT_EQ(consolePrintf("%s%%%d", name.c_str(), 42), 5003);
     EXPECT_EQ(row(25), std::string(40, 'n') + "%42");  // 5000 = 62 full rows and 40 more
     EXPECT_EQ(row(24), std::string(80, 'n'));
 }
 
+class LineReader : public FreshStart {};
+
 // The line reader: typed keys come from a script.
-TEST(LineReader, EchoesAndEditsWithBackspace) {
+TEST_F(LineReader, EchoesAndEditsWithBackspace) {
     useScript("type abd\nkey Backspace\ntype c\nkey Left F1 Enter\n");
     consoleWrite("? ");
     char line[256];
@@ -99,7 +104,7 @@ TEST(LineReader, EchoesAndEditsWithBackspace) {
     EXPECT_EQ(wherex(), 1);
 }
 
-TEST(LineReader, KeepsAtMostSizeMinusOneCharactersAndKeepsEsc) {
+TEST_F(LineReader, KeepsAtMostSizeMinusOneCharactersAndKeepsEsc) {
     useScript("type " + std::string(300, 'q') + "\nkey Enter\nkey Esc\ntype x\nkey Enter\n");
     char buffer[256 + 8];
     std::memset(buffer, '#', sizeof buffer);
@@ -110,7 +115,7 @@ TEST(LineReader, KeepsAtMostSizeMinusOneCharactersAndKeepsEsc) {
     EXPECT_STREQ(buffer, "\x1bx");
 }
 
-TEST(LineReader, BackspaceGoesBackOverAWrappedRow) {
+TEST_F(LineReader, BackspaceGoesBackOverAWrappedRow) {
     useScript("type " + std::string(78, 'w') + "\nkey Backspace Backspace\ntype !\nkey Enter\n");
     consoleWrite("> ");
     char line[256];
@@ -120,7 +125,7 @@ TEST(LineReader, BackspaceGoesBackOverAWrappedRow) {
     EXPECT_EQ(row(2), "");
 }
 
-TEST(LineReader, EndOfInputReadsAsAnEmptyLine) {
+TEST_F(LineReader, EndOfInputReadsAsAnEmptyLine) {
     useScript("type 12\n");
     char line[256] = "old";
     consoleReadLine(line, sizeof line);
@@ -130,7 +135,9 @@ TEST(LineReader, EndOfInputReadsAsAnEmptyLine) {
     EXPECT_THROW(getch(), HostClosed);
 }
 
-TEST(Keys, ExtendedKeysArriveAsZeroAndTheirScanCode) {
+class Keys : public FreshStart {};
+
+TEST_F(Keys, ExtendedKeysArriveAsZeroAndTheirScanCode) {
     struct Case {
         const char* name;
         int first;
@@ -152,7 +159,7 @@ TEST(Keys, ExtendedKeysArriveAsZeroAndTheirScanCode) {
     }
 }
 
-TEST(Keys, KbhitConsumesNothing) {
+TEST_F(Keys, KbhitConsumesNothing) {
     useScript("key Up\n");
     EXPECT_EQ(kbhit(), 1);
     EXPECT_EQ(kbhit(), 1);
@@ -162,7 +169,7 @@ TEST(Keys, KbhitConsumesNothing) {
     EXPECT_THROW(kbhit(), HostClosed);
 }
 
-TEST(Keys, InputWithoutABackEndEndsTheProgram) {
+TEST_F(Keys, InputWithoutABackEndEndsTheProgram) {
     EXPECT_THROW(getch(), HostClosed);
     EXPECT_THROW(kbhit(), HostClosed);
 }

@@ -8,6 +8,7 @@
 #include "platform/fonts.h"
 #include "platform/host.h"
 #include "platform/palette.h"
+#include "tests/support/fresh_start.h"
 #include "tests/support/page_pixels.h"
 
 namespace {
@@ -35,7 +36,9 @@ void drawPattern() {
 
 }  // namespace
 
-TEST(VirtualEga, OpensTheTwoPageModeOnADisplay) {
+class VirtualEga : public FreshStart {};
+
+TEST_F(VirtualEga, OpensTheTwoPageModeOnADisplay) {
     int adapter = 0;
     int mode = 0;
     detectgraph(&adapter, &mode);
@@ -51,7 +54,7 @@ TEST(VirtualEga, OpensTheTwoPageModeOnADisplay) {
     EXPECT_EQ(getmaxy(), 349);
 }
 
-TEST(VirtualEga, ReportsNoAdapterWithoutADisplay) {
+TEST_F(VirtualEga, ReportsNoAdapterWithoutADisplay) {
     static const Host noDisplay = {"test",          [] { return false; },
                                    nullptr,         [](HostRequest, int) { return HOST_CLOSED; },
                                    [](int, int) {}, [] {}};
@@ -65,7 +68,7 @@ TEST(VirtualEga, ReportsNoAdapterWithoutADisplay) {
     EXPECT_FALSE(graphicsActive());
 }
 
-TEST(VirtualEga, BarIncludesBothCornersInEitherOrder) {
+TEST_F(VirtualEga, BarIncludesBothCornersInEitherOrder) {
     openGraphics();
     setfillstyle(FILL_SOLID, LIGHT_BLUE);
     bar(10, 20, 14, 22);
@@ -75,7 +78,7 @@ TEST(VirtualEga, BarIncludesBothCornersInEitherOrder) {
     EXPECT_EQ(countPixels(0, 30, 40, 34, 42, LIGHT_BLUE), 15);
 }
 
-TEST(VirtualEga, EmptyFillPaintsBlack) {
+TEST_F(VirtualEga, EmptyFillPaintsBlack) {
     openGraphics();
     setfillstyle(FILL_SOLID, LIGHT_GREY);
     bar(0, 0, 99, 99);
@@ -85,7 +88,7 @@ TEST(VirtualEga, EmptyFillPaintsBlack) {
     EXPECT_EQ(countPixelsOnPage(0, LIGHT_GREY), 100 * 100 - 100);
 }
 
-TEST(VirtualEga, FlatBar3dIsAFilledBarOutlinedInTheDrawingColour) {
+TEST_F(VirtualEga, FlatBar3dIsAFilledBarOutlinedInTheDrawingColour) {
     openGraphics();
     setfillstyle(FILL_SOLID, LIGHT_GREY);
     setcolor(WHITE);
@@ -97,7 +100,7 @@ TEST(VirtualEga, FlatBar3dIsAFilledBarOutlinedInTheDrawingColour) {
     EXPECT_EQ(pixelAt(0, 639, 349), WHITE);
 }
 
-TEST(VirtualEga, Bar3dWithDepthDrawsTheSideAndOnRequestTheTop) {
+TEST_F(VirtualEga, Bar3dWithDepthDrawsTheSideAndOnRequestTheTop) {
     openGraphics();
     setfillstyle(FILL_SOLID, BLUE);
     setcolor(YELLOW);
@@ -108,7 +111,7 @@ TEST(VirtualEga, Bar3dWithDepthDrawsTheSideAndOnRequestTheTop) {
     EXPECT_EQ(pixelAt(0, 320, 94), YELLOW);
 }
 
-TEST(VirtualEga, LinesAreOneOrThreePixelsWide) {
+TEST_F(VirtualEga, LinesAreOneOrThreePixelsWide) {
     openGraphics();
     setcolor(LIGHT_RED);
     line(10, 10, 60, 10);
@@ -121,7 +124,7 @@ TEST(VirtualEga, LinesAreOneOrThreePixelsWide) {
     EXPECT_EQ(countPixelsOnPage(0, LIGHT_RED), 51 + 2 * 3 * 51);
 }
 
-TEST(VirtualEga, DiagonalLineMeetsBothEnds) {
+TEST_F(VirtualEga, DiagonalLineMeetsBothEnds) {
     openGraphics();
     setcolor(LIGHT_GREEN);
     line(20, 30, 5, 12);
@@ -130,7 +133,7 @@ TEST(VirtualEga, DiagonalLineMeetsBothEnds) {
     EXPECT_EQ(countPixelsOnPage(0, LIGHT_GREEN), 19);  // one pixel per row of the steeper direction
 }
 
-TEST(VirtualEga, FillpolyFillsInsideAndOutlinesInTheLineStyle) {
+TEST_F(VirtualEga, FillpolyFillsInsideAndOutlinesInTheLineStyle) {
     openGraphics();
     setlinestyle(LINE_SOLID, 0, LINE_THICK);
     setfillstyle(FILL_SOLID, LIGHT_GREY);
@@ -144,7 +147,7 @@ TEST(VirtualEga, FillpolyFillsInsideAndOutlinesInTheLineStyle) {
     EXPECT_EQ(pixelAt(0, 80, 133), BLACK);
 }
 
-TEST(VirtualEga, FillpolyFillsATriangleAndClosesIt) {
+TEST_F(VirtualEga, FillpolyFillsATriangleAndClosesIt) {
     openGraphics();
     setfillstyle(FILL_SOLID, GREEN);
     setcolor(RED);
@@ -155,7 +158,7 @@ TEST(VirtualEga, FillpolyFillsATriangleAndClosesIt) {
     EXPECT_EQ(pixelAt(0, 225, 150), RED);  // on the closing edge from the apex back
 }
 
-TEST(VirtualEga, ImageIsSmallAndXorTwiceRestores) {
+TEST_F(VirtualEga, ImageIsSmallAndXorTwiceRestores) {
     openGraphics();
     EXPECT_EQ(imagesize(0, 0, 9, 9), 104u);
     EXPECT_EQ(imagesize(1, 1, 0, 0), 8u);
@@ -169,7 +172,7 @@ TEST(VirtualEga, ImageIsSmallAndXorTwiceRestores) {
     EXPECT_EQ(pageCopy(0), before);
 }
 
-TEST(VirtualEga, CopyPutReproducesTheCapturedPixels) {
+TEST_F(VirtualEga, CopyPutReproducesTheCapturedPixels) {
     openGraphics();
     drawPattern();
     unsigned char image[4 + 10 * 10];
@@ -182,7 +185,7 @@ TEST(VirtualEga, CopyPutReproducesTheCapturedPixels) {
     }
 }
 
-TEST(VirtualEga, ViewportOffsetsAndClipsEveryOperation) {
+TEST_F(VirtualEga, ViewportOffsetsAndClipsEveryOperation) {
     openGraphics();
     setviewport(100, 100, 199, 149, 1);
     setcolor(YELLOW);
@@ -211,7 +214,7 @@ TEST(VirtualEga, ViewportOffsetsAndClipsEveryOperation) {
     EXPECT_EQ(countPixels(0, 100, 100, 199, 149, BLACK), 100 * 50);
 }
 
-TEST(VirtualEga, TextAdvancesEightPixelsAndDrawsNoBackground) {
+TEST_F(VirtualEga, TextAdvancesEightPixelsAndDrawsNoBackground) {
     openGraphics();
     EXPECT_EQ(textwidth("Enter filename: "), 128);
     EXPECT_EQ(textheight("H"), 8);
@@ -243,7 +246,7 @@ TEST(VirtualEga, TextAdvancesEightPixelsAndDrawsNoBackground) {
     EXPECT_EQ(countPixelsOnPage(0, LIGHT_GREY), 640 * 100 - lit);
 }
 
-TEST(VirtualEga, PagesKeepTheirOwnPictures) {
+TEST_F(VirtualEga, PagesKeepTheirOwnPictures) {
     openGraphics();
     setactivepage(1);
     setfillstyle(FILL_SOLID, MAGENTA);
@@ -262,7 +265,7 @@ TEST(VirtualEga, PagesKeepTheirOwnPictures) {
     EXPECT_EQ(getpixel(3, 3), BLACK);
 }
 
-TEST(VirtualEga, SetgraphmodeClearsBothPagesAndRestoresDefaults) {
+TEST_F(VirtualEga, SetgraphmodeClearsBothPagesAndRestoresDefaults) {
     openGraphics();
     setfillstyle(FILL_SOLID, GREEN);
     bar(0, 0, 639, 349);

@@ -9,6 +9,7 @@
 #include "platform/input.h"
 #include "platform/mouse.h"
 #include "platform/palette.h"
+#include "tests/support/fresh_start.h"
 
 namespace {
 
@@ -49,7 +50,15 @@ void openGraphics() {
 
 }  // namespace
 
-TEST(HostWait, PresentsAChangedPictureBeforeInputIsTaken) {
+class HostWait : public FreshStart {
+  protected:
+    void SetUp() override {
+        ASSERT_NO_FATAL_FAILURE(FreshStart::SetUp());
+        recorder = Recorder{};
+    }
+};
+
+TEST_F(HostWait, PresentsAChangedPictureBeforeInputIsTaken) {
     installHost(&recordingHost);
     openGraphics();
     recorder.keyAfterPresents = 1;
@@ -63,10 +72,10 @@ TEST(HostWait, PresentsAChangedPictureBeforeInputIsTaken) {
     recorder.keyAfterPresents = 2;
     EXPECT_EQ(getch(), 'k');
     EXPECT_EQ(recorder.presents, 2);
-    EXPECT_EQ(recorder.lastPixel, 12);
+    EXPECT_EQ(recorder.lastPixel, LIGHT_RED);
 }
 
-TEST(HostWait, KeyWaitsBlockAndPollsWaitBriefly) {
+TEST_F(HostWait, KeyWaitsBlockAndPollsWaitBriefly) {
     installHost(&recordingHost);
     openGraphics();
     recorder.keyAfterPresents = 1;
@@ -83,7 +92,7 @@ TEST(HostWait, KeyWaitsBlockAndPollsWaitBriefly) {
 
 // A closed window ends a wait for the mouse even with keys typed ahead; a key call still
 // gets the keys.
-TEST(HostWait, AClosedHostEndsMouseQueriesButGivesTheKeysQueued) {
+TEST_F(HostWait, AClosedHostEndsMouseQueriesButGivesTheKeysQueued) {
     static const Host closedHost = {"closed",        [] { return true; },
                                     nullptr,         [](HostRequest, int) { return HOST_CLOSED; },
                                     [](int, int) {}, [] {}};

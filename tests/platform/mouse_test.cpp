@@ -8,6 +8,7 @@
 #include "platform/host.h"
 #include "platform/input.h"
 #include "platform/script_host.h"
+#include "tests/support/fresh_start.h"
 
 namespace {
 
@@ -30,7 +31,9 @@ Mouse state() {
 
 }  // namespace
 
-TEST(MouseDriver, LimitsHoldThePositionAndResetLiftsThem) {
+class MouseDriver : public FreshStart {};
+
+TEST_F(MouseDriver, LimitsHoldThePositionAndResetLiftsThem) {
     useScript("mouse move 5 340\nmouse move 639 0\nmouse move 300 200\n");
     EXPECT_NE(mouseReset(), 0);
     mouseSetColumnLimits(10, 629);
@@ -48,7 +51,7 @@ TEST(MouseDriver, LimitsHoldThePositionAndResetLiftsThem) {
     EXPECT_THROW(state(), HostClosed);  // the script has run out
 }
 
-TEST(MouseDriver, SetPositionKeepsToTheLimits) {
+TEST_F(MouseDriver, SetPositionKeepsToTheLimits) {
     useScript("key Enter\n");
     mouseSetColumnLimits(10, 629);
     mouseSetRowLimits(10, 329);
@@ -63,7 +66,7 @@ TEST(MouseDriver, SetPositionKeepsToTheLimits) {
     EXPECT_EQ(m.y, 349);
 }
 
-TEST(MouseDriver, MotionCountsSinceThePreviousCall) {
+TEST_F(MouseDriver, MotionCountsSinceThePreviousCall) {
     useScript("mouse move 330 180\nmouse move 300 100\nkey a\n");
     mouseReset();  // at the centre, (320, 175)
     int dx = 0;
@@ -82,9 +85,11 @@ TEST(MouseDriver, MotionCountsSinceThePreviousCall) {
     EXPECT_EQ(dy, 0);
 }
 
+class ScriptedMouse : public FreshStart {};
+
 // The order of calls of a marking loop: a keyboard poll, the position, and the motion when
 // no button is held.
-TEST(ScriptedMouse, AClickLandsWhereTheMoveBeforeItWent) {
+TEST_F(ScriptedMouse, AClickLandsWhereTheMoveBeforeItWent) {
     useScript("mouse move 200 100\nmouse down left\nmouse up left\nkey Enter\n");
     EXPECT_EQ(kbhit(), 0);
     Mouse m = state();
@@ -101,7 +106,7 @@ TEST(ScriptedMouse, AClickLandsWhereTheMoveBeforeItWent) {
     EXPECT_EQ(getch(), 13);
 }
 
-TEST(ScriptedMouse, AKeyMetByAMousePollIsQueued) {
+TEST_F(ScriptedMouse, AKeyMetByAMousePollIsQueued) {
     useScript("mouse down right\nkey Esc\nmouse up right\n");
     EXPECT_EQ(state().buttons, 2);
     EXPECT_EQ(state().buttons, 2);
@@ -110,7 +115,7 @@ TEST(ScriptedMouse, AKeyMetByAMousePollIsQueued) {
     EXPECT_EQ(getch(), 27);
 }
 
-TEST(ScriptedMouse, KeyboardPollsAloneStillTakeMouseLines) {
+TEST_F(ScriptedMouse, KeyboardPollsAloneStillTakeMouseLines) {
     useScript("mouse move 1 1\nkey x\n");
     EXPECT_EQ(kbhit(), 0);
     EXPECT_EQ(kbhit(), 0);  // the second poll takes the move
@@ -121,7 +126,7 @@ TEST(ScriptedMouse, KeyboardPollsAloneStillTakeMouseLines) {
 // The marking loop on keys of one line: its mouse queries take nothing while the keys last,
 // then leave the key line for the poll, and the end comes at the first request nothing
 // queued answers.
-TEST(ScriptedMouse, APollingLoopReadsQueuedKeysBeforeTheMouseTakesALine) {
+TEST_F(ScriptedMouse, APollingLoopReadsQueuedKeysBeforeTheMouseTakesALine) {
     useScript("key a b\nmouse move 5 5\nkey c\n");
     int dx = 0;
     int dy = 0;
@@ -139,7 +144,7 @@ TEST(ScriptedMouse, APollingLoopReadsQueuedKeysBeforeTheMouseTakesALine) {
     EXPECT_THROW(state(), HostClosed);
 }
 
-TEST(ScriptedMouse, TheEndOfTheScriptEndsAWaitForARelease) {
+TEST_F(ScriptedMouse, TheEndOfTheScriptEndsAWaitForARelease) {
     useScript("mouse down left\nkey x\n");
     EXPECT_EQ(state().buttons, 1);
     EXPECT_EQ(state().buttons, 1);  // takes the key, typed ahead
@@ -147,7 +152,7 @@ TEST(ScriptedMouse, TheEndOfTheScriptEndsAWaitForARelease) {
 }
 
 // A window may deliver a press and its release in one batch, before the program looks.
-TEST(MouseDriver, AClickBetweenTwoReadsIsSeenOnce) {
+TEST_F(MouseDriver, AClickBetweenTwoReadsIsSeenOnce) {
     static const Host quietHost = {"quiet",         [] { return true; },
                                    nullptr,         [](HostRequest, int) { return HOST_IDLE; },
                                    [](int, int) {}, [] {}};

@@ -9,17 +9,14 @@
 #include "platform/fonts.h"
 #include "platform/graphics.h"
 #include "platform/host.h"
+#include "platform/key_codes.h"
 #include "platform/palette.h"
 #include "platform/script_host.h"
+#include "tests/support/fresh_start.h"
 #include "tests/support/png_image.h"
-#include "tests/support/replay_tool.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
-
-// A fresh folder for the files a script writes, named after the test.
-std::string outputFolder() {
-    return replayFolder() + "/";
-}
 
 void useScript(const std::string& script) {
     std::string error;
@@ -52,7 +49,9 @@ std::vector<std::string> fileLines(const std::string& path) {
 
 }  // namespace
 
-TEST(ScriptParsing, RefusesALineItCannotReadAndNamesIt) {
+class ScriptParsing : public FreshStart {};
+
+TEST_F(ScriptParsing, RefusesALineItCannotReadAndNamesIt) {
     struct Case {
         std::string script;
         std::string error;
@@ -77,7 +76,7 @@ TEST(ScriptParsing, RefusesALineItCannotReadAndNamesIt) {
     }
 }
 
-TEST(ScriptParsing, IgnoresCommentsAndBlankLinesAndTypesVerbatim) {
+TEST_F(ScriptParsing, IgnoresCommentsAndBlankLinesAndTypesVerbatim) {
     useScript("# keys\r\n\r\n   key a Enter\r\ntype  b #c\r\ntype \xc3\xa9\n");
     const int expected[] = {'a', 13, ' ', 'b', ' ', '#', 'c', 130};
     for (int code : expected) {
@@ -86,9 +85,11 @@ TEST(ScriptParsing, IgnoresCommentsAndBlankLinesAndTypesVerbatim) {
     EXPECT_THROW(getch(), HostClosed);
 }
 
-TEST(ScriptShots, ShowTheScreenAsTheProgramLeftItBeforeAskingForInput) {
-    const std::string folder = outputFolder();
-    useScript("shot " + folder + "a.png\nkey x\nshot " + folder + "b.png\n");
+class ScriptShots : public ScratchFolder {};
+
+TEST_F(ScriptShots, ShowTheScreenAsTheProgramLeftItBeforeAskingForInput) {
+    const std::string here = folder.string() + "/";
+    useScript("shot " + here + "a.png\nkey x\nshot " + here + "b.png\n");
     openGraphics();
     for (int colour = 0; colour < 16; ++colour) {
         putpixel(colour, 10, colour);
@@ -96,8 +97,8 @@ TEST(ScriptShots, ShowTheScreenAsTheProgramLeftItBeforeAskingForInput) {
     EXPECT_EQ(getch(), 'x');
     putpixel(0, 0, YELLOW);
     EXPECT_THROW(getch(), HostClosed);
-    const RgbImage first = shot(folder + "a.png");
-    const RgbImage second = shot(folder + "b.png");
+    const RgbImage first = shot(here + "a.png");
+    const RgbImage second = shot(here + "b.png");
     ASSERT_EQ(first.width, SCREEN_WIDTH);
     ASSERT_EQ(first.height, SCREEN_HEIGHT);
     for (int colour = 0; colour < 16; ++colour) {
@@ -108,37 +109,37 @@ TEST(ScriptShots, ShowTheScreenAsTheProgramLeftItBeforeAskingForInput) {
     EXPECT_FALSE(scriptOutputFailed());
 }
 
-TEST(ScriptShots, WaitUntilTheKeysQueuedBeforeThemAreRead) {
-    const std::string folder = outputFolder();
-    useScript("key a b\nshot " + folder + "a.png\n");
+TEST_F(ScriptShots, WaitUntilTheKeysQueuedBeforeThemAreRead) {
+    const std::string here = folder.string() + "/";
+    useScript("key a b\nshot " + here + "a.png\n");
     EXPECT_EQ(getch(), 'a');
     EXPECT_EQ(kbhit(), 1);
     EXPECT_EQ(getch(), 'b');
-    EXPECT_FALSE(std::filesystem::exists(folder + "a.png"));
+    EXPECT_FALSE(std::filesystem::exists(here + "a.png"));
     EXPECT_THROW(getch(), HostClosed);
-    EXPECT_TRUE(std::filesystem::exists(folder + "a.png"));
+    EXPECT_TRUE(std::filesystem::exists(here + "a.png"));
 }
 
-TEST(ScriptShots, ShowTheVisualPageNotTheActiveOne) {
-    const std::string folder = outputFolder();
-    useScript("shot " + folder + "a.png\n");
+TEST_F(ScriptShots, ShowTheVisualPageNotTheActiveOne) {
+    const std::string here = folder.string() + "/";
+    useScript("shot " + here + "a.png\n");
     openGraphics();
     setactivepage(1);
     putpixel(5, 5, WHITE);
     finishScript();
-    EXPECT_EQ(shot(folder + "a.png").at(5, 5), 0x000000u);
+    EXPECT_EQ(shot(here + "a.png").at(5, 5), 0x000000u);
 }
 
-TEST(ScriptShots, ShowTheTextScreenInTextMode) {
-    const std::string folder = outputFolder();
-    useScript("shot " + folder + "a.png\n");
+TEST_F(ScriptShots, ShowTheTextScreenInTextMode) {
+    const std::string here = folder.string() + "/";
+    useScript("shot " + here + "a.png\n");
     openGraphics();
     restorecrtmode();
     textcolor(14);
     gotoxy(3, 2);
     cputs("A");
     finishScript();
-    const RgbImage image = shot(folder + "a.png");
+    const RgbImage image = shot(here + "a.png");
     int lit = 0;
     for (int y = 0; y < TEXT_GLYPH_HEIGHT; ++y) {
         for (int x = 0; x < GLYPH_WIDTH; ++x) {
@@ -150,14 +151,16 @@ TEST(ScriptShots, ShowTheTextScreenInTextMode) {
     EXPECT_GT(lit, 10);
 }
 
-TEST(ScriptDumps, WriteTheTextScreenAs25TrimmedLines) {
-    const std::string folder = outputFolder();
-    useScript("text " + folder + "t.txt\n");
+class ScriptDumps : public ScratchFolder {};
+
+TEST_F(ScriptDumps, WriteTheTextScreenAs25TrimmedLines) {
+    const std::string here = folder.string() + "/";
+    useScript("text " + here + "t.txt\n");
     consoleWrite("one   \n\n  three \xc4\xc4\n");
     gotoxy(80, 25);
     consoleWrite("");
     finishScript();
-    const std::vector<std::string> lines = fileLines(folder + "t.txt");
+    const std::vector<std::string> lines = fileLines(here + "t.txt");
     ASSERT_EQ(lines.size(), 25u);
     EXPECT_EQ(lines[0], "one");
     EXPECT_EQ(lines[1], "");
@@ -165,19 +168,20 @@ TEST(ScriptDumps, WriteTheTextScreenAs25TrimmedLines) {
     EXPECT_EQ(lines[24], "");
 }
 
-TEST(ScriptOutputs, AFileThatCannotBeWrittenIsAFailure) {
+class ScriptOutputs : public ScratchFolder {};
+
+TEST_F(ScriptOutputs, AFileThatCannotBeWrittenIsAFailure) {
     useScript("shot /nonexistent-folder/a.png\ntext /nonexistent-folder/a.txt\n");
     EXPECT_FALSE(scriptOutputFailed());
     EXPECT_THROW(getch(), HostClosed);
     EXPECT_TRUE(scriptOutputFailed());
 }
 
-TEST(ScriptOutputs, AfterTheProgramEndsTheRemainingOutputsAreWrittenAndUnusedInputCounted) {
-    const std::string folder = outputFolder();
-    useScript("key Esc\ntext " + folder + "t.txt\nkey a\nmouse move 1 1\ntext " + folder +
-              "u.txt\n");
-    EXPECT_EQ(getch(), 27);
+TEST_F(ScriptOutputs, AfterTheProgramEndsTheRemainingOutputsAreWrittenAndUnusedInputCounted) {
+    const std::string here = folder.string() + "/";
+    useScript("key Esc\ntext " + here + "t.txt\nkey a\nmouse move 1 1\ntext " + here + "u.txt\n");
+    EXPECT_EQ(getch(), KEY_CODE_ESC);
     EXPECT_EQ(finishScript(), 2);
-    EXPECT_TRUE(std::filesystem::exists(folder + "t.txt"));
-    EXPECT_FALSE(std::filesystem::exists(folder + "u.txt"));
+    EXPECT_TRUE(std::filesystem::exists(here + "t.txt"));
+    EXPECT_FALSE(std::filesystem::exists(here + "u.txt"));
 }

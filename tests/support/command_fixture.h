@@ -2,11 +2,11 @@
 
 // Menu commands called directly on the headless back-end, in a scratch folder of their
 // own: the script feeds their key reads, the menu page is drawn as the menu loop leaves
-// it, and the state the commands read starts from nothing in every test.
+// it, and the state the commands read starts from nothing in every test (ScratchFolder
+// starts it fresh).
 
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <string>
 
 #include "geometry/workspace.h"
@@ -18,17 +18,6 @@
 
 class CommandTest : public ScratchFolder {
   protected:
-    void SetUp() override {
-        ScratchFolder::SetUp();
-        memset(&polygonA, 0, sizeof polygonA);
-        memset(&polygonB, 0, sizeof polygonB);
-        polygonsLoaded = 0;
-        resultCount = 0;
-        sourceName[0] = '\0';
-        sourceTitle[0] = '\0';
-        selectedItem = 0;
-        selectedColumn = 0;
-    }
     // Installs the script and draws the menu with selectedItem highlighted.
     void start(const std::string& script) {
         ASSERT_TRUE(startScriptedScreen(script));

@@ -10,8 +10,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
+
+#include "tests/support/text_file.h"
 
 // A fresh folder named after the running test, under the test's temporary folder and the
 // build's own folder there, so that builds of other checkouts running the same test at the
@@ -25,14 +26,6 @@ inline std::string replayFolder() {
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
     return folder.string();
-}
-
-// The whole of a file the tool wrote, empty when there is none.
-inline std::string fileText(const std::string& path) {
-    std::ifstream file(path);
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
 }
 
 constexpr int REPLAY_KILLED_BY_WATCHDOG = 137;

@@ -1,27 +1,31 @@
 #pragma once
 
 // A fresh folder per test, made the working directory for the test's duration, since
-// the reader looks for "poly.dat" in the working directory.
+// the reader looks for "poly.dat" in the working directory; the program's state starts
+// fresh as well.
 
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 
-class ScratchFolder : public ::testing::Test {
+#include "tests/support/fresh_start.h"
+#include "tests/support/text_file.h"
+
+class ScratchFolder : public FreshStart {
   protected:
     void SetUp() override {
+        ASSERT_NO_FATAL_FAILURE(FreshStart::SetUp());
         char pattern[] = "/tmp/voxtela-files-XXXXXX";
         ASSERT_NE(mkdtemp(pattern), nullptr);
         folder = pattern;
-        previous = std::filesystem::current_path();
         std::filesystem::current_path(folder);
     }
+    // The working folder is back where it was before the folder goes.
     void TearDown() override {
-        std::filesystem::current_path(previous);
+        FreshStart::TearDown();
         std::error_code ignored;
         std::filesystem::permissions(folder, std::filesystem::perms::all, ignored);
         std::filesystem::remove_all(folder, ignored);
@@ -29,12 +33,6 @@ class ScratchFolder : public ::testing::Test {
 
     static void writeText(const std::string& name, const std::string& text) {
         std::ofstream(name, std::ios::binary) << text;
-    }
-    static std::string readText(const std::string& name) {
-        std::ifstream in(name, std::ios::binary);
-        std::stringstream text;
-        text << in.rdbuf();
-        return text.str();
     }
     // The number of entries in the folder: a failed write must leave no temporary file.
     int entryCount() const {
@@ -47,5 +45,4 @@ class ScratchFolder : public ::testing::Test {
     }
 
     std::filesystem::path folder;
-    std::filesystem::path previous;
 };

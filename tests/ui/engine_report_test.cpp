@@ -6,6 +6,7 @@
 
 #include "platform/console_screen.h"
 #include "platform/graphics.h"
+#include "tests/support/fresh_start.h"
 #include "tests/support/page_pixels.h"
 #include "tests/support/scripted_program.h"
 #include "ui/colours.h"
@@ -13,8 +14,10 @@
 #include "ui/menu.h"
 #include "ui/screen.h"
 
+class EngineReport : public FreshStart {};
+
 // Each failure takes one whole keystroke: the extended key before 'x' is consumed entirely.
-TEST(EngineReport, ConsoleFailureIsWrittenInWhiteThenTakesOneKey) {
+TEST_F(EngineReport, ConsoleFailureIsWrittenInWhiteThenTakesOneKey) {
     ASSERT_TRUE(startScriptedScreen("key Down\nkey x\n"));
     const char* text = "internal error - cannot continue";
     showEngineFailure(text, ReportPlace::TextConsole);
@@ -25,7 +28,7 @@ TEST(EngineReport, ConsoleFailureIsWrittenInWhiteThenTakesOneKey) {
     EXPECT_EQ(readKey(), 'x');
 }
 
-TEST(EngineReport, MessageLineFailureReplacesTheLineInWhiteThenTakesOneKey) {
+TEST_F(EngineReport, MessageLineFailureReplacesTheLineInWhiteThenTakesOneKey) {
     ASSERT_TRUE(startScriptedScreen("key F1\nkey x\n"));
     drawMenu();
     showMessage(messageX, messageY, 14, "Calculating Intersection ");

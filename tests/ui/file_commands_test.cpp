@@ -8,6 +8,7 @@
 #include "geometry/workspace.h"
 #include "tests/support/command_fixture.h"
 #include "tests/support/page_pixels.h"
+#include "tests/support/polygon_setup.h"
 #include "tests/support/shot_text.h"
 #include "ui/colours.h"
 #include "ui/keys.h"
@@ -16,18 +17,6 @@
 namespace {
 
 const char* const pdat1 = "pdat1\n3\n0.1 0.9 0.5\n0.1 0.1 0.8\n3\n0.2 0.7 0.4\n0.5 0.5 0.9\n";
-
-// A pair that no file of these tests holds, to see whether it was replaced.
-void setPreviousPair() {
-    polygonA.count = 3;
-    polygonA.x[0] = 0.25;
-    polygonB.count = 4;
-    polygonB.x[0] = 0.75;
-    strcpy(sourceName, "old.dat");
-    strcpy(sourceTitle, "     old.dat");
-    polygonsLoaded = 1;
-    resultCount = 2;
-}
 
 class FileCommands : public CommandTest {};
 
@@ -118,7 +107,7 @@ TEST_F(FileCommands, WritePolysWritesThePairAndHighlightsScreen) {
     moveHighlight(8);
     start("type copy.dat\nkey Enter\nkey a\n");
     writePolysCommand();
-    EXPECT_EQ(readText("copy.dat"),
+    EXPECT_EQ(fileText("copy.dat"),
               "3\n0.1000 0.9000 0.5000 \n0.1000 0.1000 0.8000 \n"
               "3\n0.2000 0.7000 0.4000 \n0.5000 0.5000 0.9000 \n");
     EXPECT_EQ(selectedItem, ITEM_SCREEN);
@@ -142,7 +131,7 @@ TEST_F(FileCommands, WritePolysThatCannotWriteSaysSoAndKeepsTheOldFile) {
         EXPECT_EQ(selectedItem, ITEM_SCREEN) << typed;
         expectMessageLineClear();
     }
-    EXPECT_EQ(readText("folder/old.dat"), "old");
+    EXPECT_EQ(fileText("folder/old.dat"), "old");
 }
 
 }  // namespace

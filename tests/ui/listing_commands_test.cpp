@@ -66,7 +66,7 @@ TEST_F(ListingCommands, TextScreenListsTheResultAndReturnsToTheMenu) {
     start("text list.txt\nkey Down\nkey a\n");
     textScreenCommand();
 
-    std::vector<std::string> rows = textRows(readText("list.txt"));
+    std::vector<std::string> rows = textRows(fileText("list.txt"));
     const std::vector<std::string> expected = {
         "PDAT1  Union        : 2 output polygons.",
         "",
@@ -98,7 +98,7 @@ TEST_F(ListingCommands, PairDueOnRow24PausesWithMoreOnRow25) {
     restorecrtmode();
     listResultsOnScreen();
 
-    std::vector<std::string> more = textRows(readText("more.txt"));
+    std::vector<std::string> more = textRows(fileText("more.txt"));
     EXPECT_EQ(more[2], "P0 : island : 100 vertices");
     EXPECT_EQ(more[3], rowOfPairs(0, 0, 8));
     EXPECT_EQ(more[15], rowOfPairs(0, 96, 4));
@@ -107,7 +107,7 @@ TEST_F(ListingCommands, PairDueOnRow24PausesWithMoreOnRow25) {
     EXPECT_EQ(more[23], "");
     EXPECT_EQ(more[24], std::string(69, ' ') + "More...");
 
-    std::vector<std::string> rest = textRows(readText("rest.txt"));
+    std::vector<std::string> rest = textRows(fileText("rest.txt"));
     EXPECT_EQ(rest[0], rowOfPairs(1, 48, 1));
     EXPECT_EQ(rest[1], " Press any key to continue");
     EXPECT_EQ(rest[2], "");
@@ -124,14 +124,14 @@ TEST_F(ListingCommands, PairDueOnRow25PausesWithMoreAtTheCursor) {
     restorecrtmode();
     listResultsOnScreen();
 
-    std::vector<std::string> more = textRows(readText("more.txt"));
+    std::vector<std::string> more = textRows(fileText("more.txt"));
     EXPECT_EQ(more[1], "P0 : island : 100 vertices");
     EXPECT_EQ(more[21], rowOfPairs(1, 40, 8));
     EXPECT_EQ(more[22], "");
     EXPECT_EQ(more[23], "P2 : island : 3 vertices");
     EXPECT_EQ(more[24], "More...");
 
-    std::vector<std::string> rest = textRows(readText("rest.txt"));
+    std::vector<std::string> rest = textRows(fileText("rest.txt"));
     EXPECT_EQ(rest[0], rowOfPairs(2, 0, 3));
     EXPECT_EQ(rest[1], " Press any key to continue");
 }
@@ -143,7 +143,7 @@ TEST_F(ListingCommands, DiskFileWritesTheListingAndHighlightsIntersection) {
     setResult(0, 3, 0);
     start("shot prompt.png\ntype out.lst\nkey Enter\nkey a\n");
     diskFileCommand();
-    EXPECT_EQ(readText("out.lst"),
+    EXPECT_EQ(fileText("out.lst"),
               "PDAT%D A-B          : One output polygon found:\n\nP0 : island : 3 vertices\n"
               "(0.1000,0.1000) (0.2000,0.1000) (0.3000,0.1000) ");
     expectShotText(loadShot("prompt.png"), messageX, messageY, 14, "Enter filename: ");
@@ -169,7 +169,7 @@ TEST_F(ListingCommands, DiskFileThatCannotBeWrittenSaysSoAndKeepsTheOldFile) {
         EXPECT_EQ(countPixels(MENU_PAGE, messageX, messageY, 639, messageY + 8, WHITE), 0);
     }
     EXPECT_TRUE(std::filesystem::is_directory("folder"));
-    EXPECT_EQ(readText("old.lst"), "old");
+    EXPECT_EQ(fileText("old.lst"), "old");
 }
 
 TEST_F(ListingCommands, NoOutputPolygonsForBothListings) {

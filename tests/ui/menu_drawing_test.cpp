@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/graphics.h"
+#include "tests/support/fresh_start.h"
 #include "tests/support/page_pixels.h"
 #include "tests/support/scripted_program.h"
 #include "ui/colours.h"
@@ -14,9 +15,10 @@
 
 namespace {
 
-class MenuDrawing : public ::testing::Test {
+class MenuDrawing : public FreshStart {
   protected:
     void SetUp() override {
+        ASSERT_NO_FATAL_FAILURE(FreshStart::SetUp());
         ASSERT_TRUE(startScriptedScreen(""));
         drawMenu();
     }

@@ -4,6 +4,7 @@
 #include <ostream>
 #include <string>
 
+#include "tests/support/fresh_start.h"
 #include "tests/support/menu_pixels.h"
 #include "tests/support/scripted_program.h"
 #include "ui/colours.h"
@@ -43,7 +44,7 @@ void PrintTo(const NavigationCase& c, std::ostream* out) {
     *out << c.name;
 }
 
-class MenuArrows : public ::testing::TestWithParam<NavigationCase> {};
+class MenuArrows : public FreshStart, public ::testing::WithParamInterface<NavigationCase> {};
 
 // Through the whole program: readKey, the loop and the drawing of the highlight.
 TEST_P(MenuArrows, MoveTheHighlight) {
@@ -71,14 +72,16 @@ INSTANTIATE_TEST_SUITE_P(
         return std::string(info.param.name);
     });
 
-TEST(MenuProgram, StartsWithTheMenuShownAndScreenHighlighted) {
+class MenuProgram : public FreshStart {};
+
+TEST_F(MenuProgram, StartsWithTheMenuShownAndScreenHighlighted) {
     ASSERT_EQ(runScriptedProgram(""), 0);
     EXPECT_EQ(visualPage(), MENU_PAGE);
     EXPECT_EQ(selectedItem, 0);
     expectHighlightOnlyOn(0);
 }
 
-TEST(MenuProgram, EscLeavesGraphicsAndEndsWithStatusZero) {
+TEST_F(MenuProgram, EscLeavesGraphicsAndEndsWithStatusZero) {
     // The keys after Esc must not be read: Right would move the highlight.
     ASSERT_EQ(runScriptedProgram("key Esc\nkey Right\n"), 0);
     EXPECT_FALSE(graphicsActive());
@@ -87,9 +90,10 @@ TEST(MenuProgram, EscLeavesGraphicsAndEndsWithStatusZero) {
 
 // Hot keys and Enter run commands, so these call the loop's step directly and observe
 // which command it asks for.
-class MenuKeys : public ::testing::Test {
+class MenuKeys : public FreshStart {
   protected:
     void SetUp() override {
+        ASSERT_NO_FATAL_FAILURE(FreshStart::SetUp());
         ASSERT_TRUE(startScriptedScreen(""));
         drawMenu();
         highlightItem(selectedItem);
@@ -155,7 +159,9 @@ TEST_F(MenuKeys, MoveHighlightIgnoresItemsOutsideTheMenu) {
     expectHighlightOnlyOn(4);
 }
 
-TEST(MenuCommands, EachItemHasItsCommand) {
+class MenuCommands : public FreshStart {};
+
+TEST_F(MenuCommands, EachItemHasItsCommand) {
     const MenuCommand expected[ITEM_COUNT] = {
         screenCommand,     keyboardCommand,       fileCommand,       operationCommand,
         operationCommand,  operationCommand,      operationCommand,  viewPolysCommand,

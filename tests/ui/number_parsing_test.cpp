@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/fresh_start.h"
+
 namespace {
 
 struct IntegerCase {
@@ -19,7 +21,7 @@ void PrintTo(const IntegerCase& c, std::ostream* os) {
     *os << '"' << c.text << '"';
 }
 
-class ParseIntegersTest : public testing::TestWithParam<IntegerCase> {};
+class ParseIntegersTest : public FreshStart, public ::testing::WithParamInterface<IntegerCase> {};
 
 TEST_P(ParseIntegersTest, FindsTheIntegers) {
     const IntegerCase& c = GetParam();
@@ -50,7 +52,7 @@ void PrintTo(const RealCase& c, std::ostream* os) {
     *os << '"' << c.text << '"';
 }
 
-class ParseRealsTest : public testing::TestWithParam<RealCase> {};
+class ParseRealsTest : public FreshStart, public ::testing::WithParamInterface<RealCase> {};
 
 TEST_P(ParseRealsTest, FindsTheNumbers) {
     const RealCase& c = GetParam();
@@ -73,7 +75,9 @@ INSTANTIATE_TEST_SUITE_P(
                     // or sign counts.
                     RealCase{"0x10 -inf -nan", 6, {0, 10, 0, 0}}));
 
-TEST(ParseRealsCapacity, NeverWritesPastTheTable) {
+class ParseRealsCapacity : public FreshStart {};
+
+TEST_F(ParseRealsCapacity, NeverWritesPastTheTable) {
     std::string many;
     for (int i = 0; i < MAX_PARSED_REALS + 50; i++) {
         many += std::to_string(i) + " ";

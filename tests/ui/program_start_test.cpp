@@ -4,6 +4,7 @@
 
 #include "platform/console_screen.h"
 #include "platform/host.h"
+#include "tests/support/fresh_start.h"
 #include "ui/program.h"
 #include "ui/screen.h"
 
@@ -21,7 +22,9 @@ void nothingToClose() {}
 const Host headlessHost = {"no display",   noDisplay,     nullptr,
                            nothingArrives, ignorePointer, nothingToClose};
 
-TEST(ProgramStart, WithoutADisplayItSaysSoAndEndsWithStatusOne) {
+class ProgramStart : public FreshStart {};
+
+TEST_F(ProgramStart, WithoutADisplayItSaysSoAndEndsWithStatusOne) {
     installHost(&headlessHost);
     testing::internal::CaptureStdout();
     const int status = runProgram();

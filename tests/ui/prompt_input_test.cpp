@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/graphics.h"
+#include "tests/support/fresh_start.h"
 #include "tests/support/page_pixels.h"
 #include "tests/support/scripted_program.h"
 #include "ui/colours.h"
@@ -52,7 +53,7 @@ void PrintTo(const PromptCase& c, std::ostream* out) {
     *out << c.name;
 }
 
-class PromptInput : public ::testing::TestWithParam<PromptCase> {};
+class PromptInput : public FreshStart, public ::testing::WithParamInterface<PromptCase> {};
 
 TEST_P(PromptInput, EditsTheLine) {
     const PromptCase& c = GetParam();
@@ -84,7 +85,9 @@ INSTANTIATE_TEST_SUITE_P(
                    std::string(FIELD_CAPACITY, 'x')}),
     [](const ::testing::TestParamInfo<PromptCase>& info) { return std::string(info.param.name); });
 
-TEST(PromptInputField, FullFieldStillTakesBackspaceAndOneMoreCharacter) {
+class PromptInputField : public FreshStart {};
+
+TEST_F(PromptInputField, FullFieldStillTakesBackspaceAndOneMoreCharacter) {
     const PromptRun run =
         runPrompt("type " + sixtyCharacters + "\nkey Backspace\ntype yz\nkey Enter\n");
     EXPECT_EQ(run.text, std::string(FIELD_CAPACITY - 1, 'x') + "y");
@@ -95,7 +98,7 @@ TEST(PromptInputField, FullFieldStillTakesBackspaceAndOneMoreCharacter) {
               0);
 }
 
-TEST(PromptInputField, EchoesInWhiteAndBackspaceClearsTheCell) {
+TEST_F(PromptInputField, EchoesInWhiteAndBackspaceClearsTheCell) {
     const PromptRun run = runPrompt("type ab\nkey Backspace\nkey Enter\n");
     EXPECT_EQ(run.text, "a");
     EXPECT_GT(countPixels(MENU_PAGE, FIELD_START, messageY, FIELD_START + 7, messageY + 7, WHITE),
@@ -104,7 +107,7 @@ TEST(PromptInputField, EchoesInWhiteAndBackspaceClearsTheCell) {
               (639 - FIELD_START - 7) * 9);
 }
 
-TEST(PromptInputField, BackspaceNeverErasesThePrompt) {
+TEST_F(PromptInputField, BackspaceNeverErasesThePrompt) {
     runPrompt(
         "type a\nkey Backspace Backspace Backspace Backspace Backspace Backspace\n"
         "key Enter\n");

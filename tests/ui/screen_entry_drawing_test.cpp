@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/graphics.h"
+#include "tests/support/fresh_start.h"
 #include "tests/support/page_pixels.h"
 #include "tests/support/scripted_program.h"
 #include "ui/colours.h"
@@ -13,7 +14,7 @@
 namespace {
 
 // The drawing page as the entry sets it up, with the cursor shown at (x, y).
-class EntryPage : public ::testing::Test {
+class EntryPage : public FreshStart {
   protected:
     void start(const char* script, int16_t x, int16_t y) {
         ASSERT_TRUE(startScriptedScreen(script));
@@ -21,13 +22,14 @@ class EntryPage : public ::testing::Test {
         cleardevice();
         setfillstyle(FILL_SOLID, LIGHT_GREY);
         markingColor = LIGHT_GREEN;
-        markedCount = 0;
-        cursorStep = 10;
         cursorX = x;
         cursorY = y;
         toggleCursor();
     }
-    void SetUp() override { ASSERT_NO_FATAL_FAILURE(start("", 100, 100)); }
+    void SetUp() override {
+        ASSERT_NO_FATAL_FAILURE(FreshStart::SetUp());
+        ASSERT_NO_FATAL_FAILURE(start("", 100, 100));
+    }
 
     static int drawingAreaPixels(int colour) {
         return countPixels(DRAWING_PAGE, 0, 0, maxX, promptTop - 1, colour);
@@ -167,7 +169,7 @@ TEST_F(EntryPage, AFullPolygonIgnoresFurtherMarks) {
 
 class MarkPolygon : public EntryPage {
   protected:
-    void SetUp() override {}
+    void SetUp() override { ASSERT_NO_FATAL_FAILURE(FreshStart::SetUp()); }
 };
 
 TEST_F(MarkPolygon, EnterClosesThePolygonAndSendsTheCursorHome) {

@@ -1,15 +1,17 @@
 #include <gtest/gtest.h>
 
 #include "platform/graphics.h"
+#include "tests/support/fresh_start.h"
 #include "tests/support/page_pixels.h"
 #include "tests/support/scripted_program.h"
 #include "ui/colours.h"
 #include "ui/menu.h"
 #include "ui/screen.h"
 
-class Messages : public ::testing::Test {
+class Messages : public FreshStart {
   protected:
     void SetUp() override {
+        ASSERT_NO_FATAL_FAILURE(FreshStart::SetUp());
         ASSERT_TRUE(startScriptedScreen(""));
         drawMenu();
     }

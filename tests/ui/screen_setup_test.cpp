@@ -5,12 +5,15 @@
 
 #include "platform/graphics.h"
 #include "platform/mouse.h"
+#include "tests/support/fresh_start.h"
 #include "tests/support/page_pixels.h"
 #include "tests/support/scripted_program.h"
 #include "ui/colours.h"
 #include "ui/screen.h"
 
-TEST(SetupGraphics, OpensTheTwoPageModeWithItsGeometry) {
+class SetupGraphics : public FreshStart {};
+
+TEST_F(SetupGraphics, OpensTheTwoPageModeWithItsGeometry) {
     ASSERT_TRUE(startScriptedScreen(""));
     // The VGA proposes its one-page 640 x 480 mode; the program needs the two pages.
     EXPECT_EQ(graphMode, MODE_640X350);
@@ -23,17 +26,17 @@ TEST(SetupGraphics, OpensTheTwoPageModeWithItsGeometry) {
     EXPECT_EQ(promptTop, 336);
 }
 
-TEST(SetupGraphics, LeavesPageZeroBlankAfterBuildingTheImages) {
+TEST_F(SetupGraphics, LeavesPageZeroBlankAfterBuildingTheImages) {
     ASSERT_TRUE(startScriptedScreen(""));
     EXPECT_EQ(countPixels(MENU_PAGE, 0, 0, 15, 15, BLACK), 16 * 16);
 }
 
-TEST(SetupGraphics, ImagesFitTheirBuffers) {
+TEST_F(SetupGraphics, ImagesFitTheirBuffers) {
     ASSERT_TRUE(startScriptedScreen(""));
     EXPECT_LE(imagesize(0, 0, 9, 9), static_cast<unsigned>(IMAGE_BUFFER_SIZE));
 }
 
-TEST(SetupGraphics, CursorIsACrossHairCentredOnThePoint) {
+TEST_F(SetupGraphics, CursorIsACrossHairCentredOnThePoint) {
     ASSERT_TRUE(startScriptedScreen(""));
     const int cx = 100;
     const int cy = 50;
@@ -50,7 +53,7 @@ TEST(SetupGraphics, CursorIsACrossHairCentredOnThePoint) {
     EXPECT_EQ(countPixels(MENU_PAGE, cx - 6, cy - 6, cx + 6, cy + 6, BLACK), 13 * 13);
 }
 
-TEST(SetupGraphics, VertexMarksAreTwoByTwoBlocksInThePolygonColours) {
+TEST_F(SetupGraphics, VertexMarksAreTwoByTwoBlocksInThePolygonColours) {
     ASSERT_TRUE(startScriptedScreen(""));
     const struct {
         const unsigned char* image;
@@ -65,7 +68,7 @@ TEST(SetupGraphics, VertexMarksAreTwoByTwoBlocksInThePolygonColours) {
     }
 }
 
-TEST(SetupGraphics, LimitsTheMouseToTheDrawingArea) {
+TEST_F(SetupGraphics, LimitsTheMouseToTheDrawingArea) {
     ASSERT_TRUE(startScriptedScreen("mouse move 0 0\nmouse move 639 349\n"));
     ASSERT_EQ(mousePresent, 1);
     int buttons = 0;
@@ -79,9 +82,12 @@ TEST(SetupGraphics, LimitsTheMouseToTheDrawingArea) {
     EXPECT_EQ(y, 329);
 }
 
-class Mapping : public ::testing::Test {
+class Mapping : public FreshStart {
   protected:
-    void SetUp() override { ASSERT_TRUE(startScriptedScreen("")); }
+    void SetUp() override {
+        ASSERT_NO_FATAL_FAILURE(FreshStart::SetUp());
+        ASSERT_TRUE(startScriptedScreen(""));
+    }
 };
 
 TEST_F(Mapping, WorldToScreenRoundsToTheNearestPixel) {

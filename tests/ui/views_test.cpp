@@ -8,6 +8,7 @@
 #include "geometry/workspace.h"
 #include "tests/support/command_fixture.h"
 #include "tests/support/page_pixels.h"
+#include "tests/support/polygon_setup.h"
 #include "tests/support/shot_text.h"
 #include "ui/colours.h"
 #include "ui/keys.h"
@@ -16,16 +17,6 @@
 namespace {
 
 constexpr int BAR_TEXT_Y = 339;
-
-void setPolygon(Polygon* polygon, std::initializer_list<Point> vertices) {
-    polygon->count = static_cast<int16_t>(vertices.size());
-    int i = 0;
-    for (Point p : vertices) {
-        polygon->x[i] = p.x;
-        polygon->y[i] = p.y;
-        ++i;
-    }
-}
 
 // A is the whole unit square; B a triangle standing on A's bottom edge.
 void setPair() {

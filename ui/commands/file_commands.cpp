@@ -1,5 +1,7 @@
 #include "ui/commands/file_commands.h"
 
+#include <cstring>
+
 #include "files/polygon_file.h"
 #include "geometry/workspace.h"
 #include "ui/colours.h"
@@ -9,6 +11,10 @@
 #include "ui/screen.h"
 
 char fileNameInput[FILE_NAME_INPUT_SIZE];
+
+void resetFileNameInput() {
+    memset(fileNameInput, 0, sizeof fileNameInput);
+}
 
 void readFileName() {
     int fieldX = showMessage(messageX, messageY, PROMPT_COLOUR, "Enter filename: ");

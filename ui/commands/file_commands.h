@@ -6,6 +6,9 @@
 constexpr int FILE_NAME_INPUT_SIZE = 59;
 extern char fileNameInput[FILE_NAME_INPUT_SIZE];
 
+// The name empty, as at program start.
+void resetFileNameInput();
+
 // Prompts "Enter filename: " on the message line, reads the name into fileNameInput
 // (empty after Esc) and clears the line again.
 void readFileName();

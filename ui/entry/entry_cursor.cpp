@@ -9,7 +9,13 @@
 
 int16_t cursorX;
 int16_t cursorY;
-int16_t cursorStep = 10;
+int16_t cursorStep = FIRST_CURSOR_STEP;
+
+void resetCursor() {
+    cursorX = 0;
+    cursorY = 0;
+    cursorStep = FIRST_CURSOR_STEP;
+}
 
 namespace {
 

@@ -12,6 +12,10 @@ constexpr int16_t cursorHomeX = 10;
 constexpr int16_t cursorHomeY = 329;
 // Keyboard step in pixels (1, 10 or 100); kept from one entry to the next.
 extern int16_t cursorStep;
+constexpr int16_t FIRST_CURSOR_STEP = 10;
+
+// The cursor at (0, 0) with the first step, as at program start.
+void resetCursor();
 
 // The cursor is an XOR image: the same put draws it and erases it.
 void toggleCursor();

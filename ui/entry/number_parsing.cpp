@@ -2,10 +2,16 @@
 
 #include <climits>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 int parsedIntegers[MAX_PARSED_INTEGERS];
 double parsedReals[MAX_PARSED_REALS];
+
+void resetParsedNumbers() {
+    memset(parsedIntegers, 0, sizeof parsedIntegers);
+    memset(parsedReals, 0, sizeof parsedReals);
+}
 
 namespace {
 

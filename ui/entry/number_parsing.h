@@ -10,6 +10,9 @@ constexpr int MAX_PARSED_REALS = 200;  // two per vertex of a full polygon
 extern int parsedIntegers[MAX_PARSED_INTEGERS];
 extern double parsedReals[MAX_PARSED_REALS];
 
+// Both tables back to zero, as at program start.
+void resetParsedNumbers();
+
 // Reads up to n unsigned decimal integers from text into parsedIntegers and returns how
 // many it found. Signs are skipped like any separator; a value too large for an int is
 // kept as the largest int, so it still reads as too large. n is capped at

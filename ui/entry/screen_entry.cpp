@@ -1,5 +1,7 @@
 #include "ui/entry/screen_entry.h"
 
+#include <cstring>
+
 #include "files/source_record.h"
 #include "geometry/workspace.h"
 #include "platform/graphics.h"
@@ -12,6 +14,11 @@
 
 ScreenPolygon screenA;
 ScreenPolygon screenB;
+
+void resetScreenPolygons() {
+    memset(&screenA, 0, sizeof screenA);
+    memset(&screenB, 0, sizeof screenB);
+}
 
 namespace {
 

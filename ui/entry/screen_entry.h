@@ -19,6 +19,9 @@ struct ScreenPolygon {
 extern ScreenPolygon screenA;
 extern ScreenPolygon screenB;
 
+// Both empty, as at program start.
+void resetScreenPolygons();
+
 // 1 when both polygons were marked, 0 when the user abandoned the entry.
 int markPolygonPair();
 void screenPolygonsToWorld();

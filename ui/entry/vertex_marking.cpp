@@ -1,5 +1,7 @@
 #include "ui/entry/vertex_marking.h"
 
+#include <cstring>
+
 #include "platform/console.h"
 #include "platform/graphics.h"
 #include "platform/mouse.h"
@@ -12,6 +14,13 @@ int16_t markedCount;
 int16_t markedX[MAX_VERTICES];
 int16_t markedY[MAX_VERTICES];
 int16_t markingColor;
+
+void resetMarking() {
+    markedCount = 0;
+    memset(markedX, 0, sizeof markedX);
+    memset(markedY, 0, sizeof markedY);
+    markingColor = 0;
+}
 
 namespace {
 

@@ -13,6 +13,9 @@ extern int16_t markedX[MAX_VERTICES];
 extern int16_t markedY[MAX_VERTICES];
 extern int16_t markingColor;
 
+// Nothing marked, as at program start.
+void resetMarking();
+
 // The number of vertices marked (0 to 100) when the user finishes, -1 after Esc.
 int markPolygon();
 void addMarkedVertex();
