@@ -46,10 +46,26 @@ int addEdge(Point p, Point q) {
     return 1;
 }
 
+// 1 when the ring has a piece, either way round, between the same two points as s and d.
+static int ringHasPiece(const VertexNode* ring, int16_t count, const VertexNode& s,
+                        const VertexNode& d) {
+    for (int16_t k = 0; k < count; k++) {
+        const VertexNode& u = ring[k];
+        const VertexNode& v = ring[u.next];
+        if ((samePoint(u.x, u.y, s.x, s.y) && samePoint(v.x, v.y, d.x, d.y)) ||
+            (samePoint(u.x, u.y, d.x, d.y) && samePoint(v.x, v.y, s.x, s.y))) {
+            return 1;
+        }
+    }
+    return 0;
+}
+
 // A piece with both ends on the other boundary is either along it or crosses the other
-// polygon's inside or outside as a chord; its midpoint tells which.
+// polygon's inside or outside as a chord; its midpoint tells which. A piece taken as along
+// the other boundary that the other ring does not have shows that the steps disagree.
 static int pieceIsKept(const VertexNode& s, const VertexNode& d, int16_t keep, const Polygon& other,
-                       const PointLocator& otherLocator) {
+                       const PointLocator& otherLocator, const VertexNode* otherRing,
+                       int16_t otherCount) {
     if (s.location == keep || d.location == keep) {
         return 1;
     }
@@ -57,16 +73,23 @@ static int pieceIsKept(const VertexNode& s, const VertexNode& d, int16_t keep, c
         return 0;
     }
     Point middle = {(s.x + d.x) / 2, (s.y + d.y) / 2};
+    if (engineState.rules.sharedPiecesFromRing) {
+        return ringHasPiece(otherRing, otherCount, s, d) ||
+               sideOfBoundary(other, otherLocator, middle) == keep;
+    }
     int c = locatePoint(other, otherLocator, middle);
+    if (c == 0 && !ringHasPiece(otherRing, otherCount, s, d)) {
+        engineState.unmatchedSharedPiece = 1;
+    }
     return c == keep || c == 0;
 }
 
 int selectEdges(const VertexNode* list, int16_t count, int16_t keep, const Polygon& other,
-                const PointLocator& otherLocator) {
+                const PointLocator& otherLocator, const VertexNode* otherRing, int16_t otherCount) {
     int16_t s = 0;
     int16_t d = list[s].next;
     for (int16_t step = 0; step < count; step++) {
-        if (pieceIsKept(list[s], list[d], keep, other, otherLocator) &&
+        if (pieceIsKept(list[s], list[d], keep, other, otherLocator, otherRing, otherCount) &&
             addEdge({list[s].x, list[s].y}, {list[d].x, list[d].y}) < 0) {
             return -1;
         }

@@ -12,4 +12,6 @@ void resetEngineState() {
     // Nothing is prepared; the vertex-list step prepares both locators afresh.
     engineState.locatorA.edgeCount = 0;
     engineState.locatorB.edgeCount = 0;
+    engineState.rules = FIRST_PASS_RULES;
+    engineState.unmatchedSharedPiece = 0;
 }

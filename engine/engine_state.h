@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "engine/boxed_edges.h"
+#include "engine/pass_rules.h"
 #include "engine/point_location.h"
 #include "engine/x_index.h"
 #include "geometry/workspace.h"
@@ -25,11 +26,14 @@ struct EngineState {
     int16_t stretchNodes[MAX_NODES + 1];
     // edgeList by start point; addEdge enters every edge it stores.
     StartIndex storedStarts;
+    // The rules of the pass under way, and what edge selection saw of the steps' agreement.
+    PassRules rules;
+    int unmatchedSharedPiece;  // a piece offered as along the other boundary, not in its ring
 };
 
 extern EngineState engineState;
 
 // Empties the edge list, clearing the flags of the edges the previous run used (edges are
-// stored later without touching their flags), and the record's index. A fresh process
-// starts in the same state.
+// stored later without touching their flags), and the record's index; the rules are the
+// first pass's. A fresh process starts in the same state.
 void resetEngineState();

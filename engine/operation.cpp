@@ -6,7 +6,10 @@
 #include "engine/edge_selection.h"
 #include "engine/engine_state.h"
 #include "engine/failure_messages.h"
+#include "engine/pass_rules.h"
 #include "engine/report.h"
+#include "engine/second_pass.h"
+#include "engine/snapping.h"
 #include "engine/vertex_lists.h"
 #include "geometry/polygon_shape.h"
 #include "geometry/tolerance.h"
@@ -63,6 +66,32 @@ static int assembleComponents(int16_t orientationA, int16_t* k) {
     }
 }
 
+// The steps on a and b (B turned as the operation needs) under rules, with the report held:
+// 1 or -1, the components written in *k, and in *report what the pass would have shown.
+static int runPass(const Polygon& a, const Polygon& b, PassRules rules, int16_t orientationA,
+                   int16_t* k, HeldReport* report) {
+    engineState.rules = rules;
+    holdReports();
+    *k = 0;
+    buildVertexLists(a, b);
+    int status = insertIntersections(a, b);
+    const int16_t* keep = keepRule[currentOperation];
+    if (status > 0) {
+        status = selectEdges(vertexListA, vertexCountA, keep[0], b, engineState.locatorB,
+                             vertexListB, vertexCountB);
+    }
+    if (status > 0) {
+        status = selectEdges(vertexListB, vertexCountB, keep[1], a, engineState.locatorA,
+                             vertexListA, vertexCountA);
+    }
+    if (status > 0) {
+        status = assembleComponents(orientationA, k);
+    }
+    resultCount = *k;
+    *report = releaseHeldReport();
+    return status;
+}
+
 int16_t computeOperation() {
     const int16_t orientationA = static_cast<int16_t>(orientation(polygonA));
     const int16_t orientationB = static_cast<int16_t>(orientation(polygonB));
@@ -71,21 +100,33 @@ int16_t computeOperation() {
         (rule == -1 && orientationB == orientationA)) {
         reversePolygon(&polygonB);
     }
+    secondPass.ran = 0;
+    secondPass.kept = 0;
     int16_t k = 0;
-    buildVertexLists();
-    int status = insertIntersections();
-    if (status > 0) {
-        status = selectEdges(vertexListA, vertexCountA, keepRule[currentOperation][0], polygonB,
-                             engineState.locatorB);
+    HeldReport report;
+    int status = runPass(polygonA, polygonB, FIRST_PASS_RULES, orientationA, &k, &report);
+    if (needsSecondPass(status, report) &&
+        snapPair(polygonA, polygonB, &secondPass.a, &secondPass.b)) {
+        secondPass.ran = 1;
+        resetEngineState();
+        int16_t secondK = 0;
+        HeldReport secondReport;
+        const int secondStatus = runPass(secondPass.a, secondPass.b, SECOND_PASS_RULES,
+                                         orientationA, &secondK, &secondReport);
+        if (secondStatus > 0 || (status < 0 && isResultLimit(secondReport))) {
+            secondPass.kept = 1;
+            status = secondStatus;
+            k = secondK;
+            report = secondReport;
+        } else {
+            // The first pass's outcome stands: computed again, it is what it was.
+            resetEngineState();
+            status = runPass(polygonA, polygonB, FIRST_PASS_RULES, orientationA, &k, &report);
+        }
     }
-    if (status > 0) {
-        status = selectEdges(vertexListB, vertexCountB, keepRule[currentOperation][1], polygonA,
-                             engineState.locatorA);
+    if (status < 0) {
+        reportFailure(report.text, report.place);
     }
-    if (status > 0) {
-        status = assembleComponents(orientationA, &k);
-    }
-    resultCount = k;
     return status > 0 ? k : static_cast<int16_t>(-1);
 }
 

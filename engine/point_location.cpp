@@ -25,9 +25,10 @@ static double marginAcrossY(double dx, double dy) {
     return margin;
 }
 
-void prepareLocator(const Polygon& poly, PointLocator* locator) {
+void prepareLocator(const Polygon& poly, PointLocator* locator, CrossingRule crossings) {
     const int n = poly.count;
     locator->edgeCount = static_cast<int16_t>(n);
+    locator->crossings = crossings;
     locator->rayEndX = rayEndX(poly);
     double bottom = 0;
     double top = 0;
@@ -58,7 +59,11 @@ void prepareLocator(const Polygon& poly, PointLocator* locator) {
     }
 }
 
-int16_t locatePoint(const Polygon& poly, const PointLocator& locator, Point p) {
+// The edges that can reach p's height, each through the boundary test where asked for, and
+// the ray's crossings counted by the given rule.
+template <bool boundaryTest>
+static int16_t classify(const Polygon& poly, const PointLocator& locator, Point p,
+                        CrossingRule rule) {
     if (locator.edgeCount == 0) {
         return -1;
     }
@@ -74,11 +79,20 @@ int16_t locatePoint(const Polygon& poly, const PointLocator& locator, Point p) {
         const int j = i + 1 < n ? i + 1 : 0;
         const Segment edge = {poly.x[i], poly.y[i], poly.x[j], poly.y[j]};
         double unused;
-        if (p.x >= locator.onLeft[i] && p.x <= locator.onRight[i] &&
+        if (boundaryTest && p.x >= locator.onLeft[i] && p.x <= locator.onRight[i] &&
             pointOnSegment(p, edge, &unused)) {
             return 0;
         }
-        crossings += rayCountsEdge(ray, edge);
+        crossings +=
+            rule == CrossingRule::Tolerant ? rayCountsEdge(ray, edge) : halfOpenCrossing(p, edge);
     }
     return crossings % 2 == 1 ? 1 : -1;
+}
+
+int16_t locatePoint(const Polygon& poly, const PointLocator& locator, Point p) {
+    return classify<true>(poly, locator, p, locator.crossings);
+}
+
+int16_t sideOfBoundary(const Polygon& poly, const PointLocator& locator, Point p) {
+    return classify<false>(poly, locator, p, CrossingRule::HalfOpen);
 }

@@ -16,8 +16,13 @@
 
 constexpr int LOCATOR_BANDS = 32;
 
+// How the ray's crossings are counted: by the kernel's classification, with its vertex rule
+// and tolerances, or exactly, by the half-open rule (halfOpenCrossing).
+enum class CrossingRule { Tolerant, HalfOpen };
+
 struct PointLocator {
     int16_t edgeCount;
+    CrossingRule crossings;
     double rayEndX;
     // Exact box of each edge, as the ray's quick rejection takes it.
     double minX[MAX_VERTICES];
@@ -36,8 +41,12 @@ struct PointLocator {
     uint8_t bandEdges[LOCATOR_BANDS][MAX_VERTICES];
 };
 
-void prepareLocator(const Polygon& poly, PointLocator* locator);
+void prepareLocator(const Polygon& poly, PointLocator* locator,
+                    CrossingRule crossings = CrossingRule::Tolerant);
 
-// 1 inside, 0 on the boundary, -1 outside, as pointInPolygon(poly, p); locator must have been
-// prepared from poly as it stands.
+// 1 inside, 0 on the boundary, -1 outside, as pointInPolygon(poly, p) under the tolerant rule;
+// locator must have been prepared from poly as it stands.
 int16_t locatePoint(const Polygon& poly, const PointLocator& locator, Point p);
+// 1 inside, -1 outside by the half-open count alone, without the boundary test: the side of
+// a point that must fall on one.
+int16_t sideOfBoundary(const Polygon& poly, const PointLocator& locator, Point p);

@@ -12,5 +12,18 @@ enum class ReportPlace {
 using ReportHook = void (*)(const char* text, ReportPlace place);
 
 void setReportHook(ReportHook hook);
-// Passes the message to the installed hook (none installed: nothing is shown).
+// Passes the message to the installed hook (none installed: nothing is shown), or keeps it
+// while reports are held.
 void reportFailure(const char* text, ReportPlace place);
+
+// A report kept back; text is nullptr when there was none.
+struct HeldReport {
+    const char* text;
+    ReportPlace place;
+};
+
+// From now on the first report is kept instead of shown, so that the driver, which may
+// compute a pair twice, shows at most one report per operation.
+void holdReports();
+// Ends the holding and hands over what was kept, without showing it.
+HeldReport releaseHeldReport();

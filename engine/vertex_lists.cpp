@@ -15,7 +15,7 @@
 
 static void buildVertexList(VertexNode* list, int16_t* count, NodeIndex* nodes, const Polygon& own,
                             const Polygon& other, PointLocator* otherLocator) {
-    prepareLocator(other, otherLocator);
+    prepareLocator(other, otherLocator, engineState.rules.crossings);
     for (int16_t i = 0; i < own.count; i++) {
         list[i].x = own.x[i];
         list[i].y = own.y[i];
@@ -27,11 +27,9 @@ static void buildVertexList(VertexNode* list, int16_t* count, NodeIndex* nodes, 
     indexNodes(list, *count, nodes);
 }
 
-void buildVertexLists() {
-    buildVertexList(vertexListA, &vertexCountA, &engineState.nodesA, polygonA, polygonB,
-                    &engineState.locatorB);
-    buildVertexList(vertexListB, &vertexCountB, &engineState.nodesB, polygonB, polygonA,
-                    &engineState.locatorA);
+void buildVertexLists(const Polygon& a, const Polygon& b) {
+    buildVertexList(vertexListA, &vertexCountA, &engineState.nodesA, a, b, &engineState.locatorB);
+    buildVertexList(vertexListB, &vertexCountB, &engineState.nodesB, b, a, &engineState.locatorA);
 }
 
 // The points inserted on edge start's stretch of the ring, between node start and the next
@@ -141,11 +139,10 @@ static int nodeAt(const VertexNode* list, const NodeIndex& nodes, Point p) {
     return found;
 }
 
-int insertAfter(VertexNode* list, int16_t* count, NodeIndex* nodes, Point p, int16_t location,
-                int16_t after) {
-    if (nodeAt(list, *nodes, p)) {
-        return 0;
-    }
+// Appends p and splices it in after node `after`, filed in nodes: 1, or -1 after reporting a
+// full list.
+static int appendAfter(VertexNode* list, int16_t* count, NodeIndex* nodes, Point p,
+                       int16_t location, int16_t after) {
     if (*count >= MAX_NODES) {
         reportFailure(COMPUTATION_FAILED_MESSAGE, ReportPlace::MessageLine);
         return -1;
@@ -161,13 +158,43 @@ int insertAfter(VertexNode* list, int16_t* count, NodeIndex* nodes, Point p, int
     return 1;
 }
 
+int insertAfter(VertexNode* list, int16_t* count, NodeIndex* nodes, Point p, int16_t location,
+                int16_t after) {
+    if (nodeAt(list, *nodes, p)) {
+        return 0;
+    }
+    return appendAfter(list, count, nodes, p, location, after);
+}
+
+// A meeting point on edge start put into the ring after node `after` by insertAfter; under
+// the second pass's rule only a node of the edge's own stretch (its two ends and the points
+// inserted between them) is a duplicate of it.
+static int insertOnEdge(VertexNode* list, int16_t* count, NodeIndex* nodes, int16_t vertices,
+                        Point p, int16_t start, int16_t after) {
+    if (!engineState.rules.duplicatesOnOwnStretch) {
+        return insertAfter(list, count, nodes, p, 0, after);
+    }
+    int16_t end = start;
+    const int inserted = collectInsertedNodes(list, vertices, start, &end);
+    auto at = [&](int16_t k) { return samePoint(list[k].x, list[k].y, p.x, p.y); };
+    if (at(start) || at(end)) {
+        return 0;
+    }
+    for (int s = 0; s < inserted; s++) {
+        if (at(engineState.stretchNodes[s])) {
+            return 0;
+        }
+    }
+    return appendAfter(list, count, nodes, p, 0, after);
+}
+
 static int insertMeetingPoint(VertexNode* list, int16_t* count, NodeIndex* nodes, int16_t vertices,
                               Point p, Segment edge, int16_t start) {
     int16_t at = locateOnEdge(list, *count, vertices, p, edge, start);
     if (at < 0) {
         return -1;
     }
-    return insertAfter(list, count, nodes, p, 0, at) < 0 ? -1 : 1;
+    return insertOnEdge(list, count, nodes, vertices, p, start, at) < 0 ? -1 : 1;
 }
 
 // Both ends of a shared stretch, in the order this edge meets them; when the two
@@ -189,9 +216,9 @@ static int insertSharedStretch(VertexNode* list, int16_t* count, NodeIndex* node
         return -1;
     }
     if (samePoint(list[at].x, list[at].y, first.x, first.y)) {
-        return insertAfter(list, count, nodes, second, 0, at) < 0 ? -1 : 1;
+        return insertOnEdge(list, count, nodes, vertices, second, start, at) < 0 ? -1 : 1;
     }
-    int inserted = insertAfter(list, count, nodes, first, 0, at);
+    int inserted = insertOnEdge(list, count, nodes, vertices, first, start, at);
     if (inserted < 0) {
         return -1;
     }
@@ -205,7 +232,7 @@ static int insertSharedStretch(VertexNode* list, int16_t* count, NodeIndex* node
             return -1;
         }
     }
-    return insertAfter(list, count, nodes, second, 0, at) < 0 ? -1 : 1;
+    return insertOnEdge(list, count, nodes, vertices, second, start, at) < 0 ? -1 : 1;
 }
 
 // An edge of a polygon with its bounding box. The polygon's own nodes never move while
@@ -250,9 +277,8 @@ static HeightBands fileEdgesOfB(int16_t countB) {
 }
 
 // Inserts what edge i of A and edge j of B have in common: 1 done, -1 failed.
-static int insertPair(const Segment& a, int16_t i, const Segment& b, int16_t j) {
-    const int16_t countA = polygonA.count;
-    const int16_t countB = polygonB.count;
+static int insertPair(const Segment& a, int16_t i, int16_t countA, const Segment& b, int16_t j,
+                      int16_t countB) {
     Segment meeting;
     int kind = segmentIntersection(&meeting, a, b);
     int status = 1;
@@ -277,9 +303,9 @@ static int insertPair(const Segment& a, int16_t i, const Segment& b, int16_t j) 
     return status;
 }
 
-int insertIntersections() {
-    const int16_t countA = polygonA.count;
-    const int16_t countB = polygonB.count;
+int insertIntersections(const Polygon& a, const Polygon& b) {
+    const int16_t countA = a.count;
+    const int16_t countB = b.count;
     FiledEdges& filedB = engineState.filedB;
     for (int16_t j = 0; j < countB; j++) {
         filedB.edges[j] = boxedEdge(vertexListB, j, countB);
@@ -298,7 +324,7 @@ int insertIntersections() {
             for (uint64_t bits = reach[w]; bits != 0; bits &= bits - 1) {
                 const int16_t j = static_cast<int16_t>(w * 64 + std::countr_zero(bits));
                 if (!boxesApart(boxedA, filedB.edges[j]) &&
-                    insertPair(boxedA.segment, i, filedB.edges[j].segment, j) < 0) {
+                    insertPair(boxedA.segment, i, countA, filedB.edges[j].segment, j, countB) < 0) {
                     return -1;
                 }
             }

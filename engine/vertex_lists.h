@@ -12,13 +12,13 @@
 #include "geometry/point.h"
 #include "geometry/workspace.h"
 
-// Fills vertexListA from polygonA classified against polygonB, and vertexListB the other
-// way round, each ring closing back to node 0.
-void buildVertexLists();
+// Fills vertexListA from a classified against b, and vertexListB the other way round, each
+// ring closing back to node 0; a is polygonA and b polygonB but in the second pass.
+void buildVertexLists(const Polygon& a, const Polygon& b);
 
-// Inserts the meeting points of every edge pair, A's edges in the outer loop.
-// 1 when done; -1 after a failure it has reported.
-int insertIntersections();
+// Inserts the meeting points of every edge pair of the lists built from a and b, A's edges in
+// the outer loop. 1 when done; -1 after a failure it has reported.
+int insertIntersections(const Polygon& a, const Polygon& b);
 
 // Of the count nodes of list, the one lying on edge at p's own parameter, else the node
 // on edge after which p belongs (start when none lies between). Only the edge's own

@@ -30,6 +30,9 @@ enum Placement { ON_GRID, NUDGED, ANYWHERE };
 // A meeting point is computed on the edges it joins; anything this far off every edge of
 // both polygons came from somewhere else.
 constexpr double ON_BOUNDARY_DISTANCE = 1e-6;
+// Pairs whose every vertex is this far from every other vertex and every edge it does not
+// end are clear of the tolerance: the engine must answer them.
+constexpr double CLEAR_DISTANCE = 1e-5;
 
 void check(bool condition, const char* what) {
     if (!condition) {
@@ -186,7 +189,31 @@ void checkComponent(const Polygon& component) {
           "component stores its start again at its end");
 }
 
-void runAndCheck(int16_t operation) {
+// Every vertex of p at least CLEAR_DISTANCE from the other vertices of p and q and from the
+// edges of p and q that do not end at it.
+bool clearOf(const Polygon& p, const Polygon& q) {
+    for (int i = 0; i < p.count; ++i) {
+        const Point v{p.x[i], p.y[i]};
+        for (const Polygon* poly : {&p, &q}) {
+            for (int j = 0; j < poly->count; ++j) {
+                const int k = (j + 1) % poly->count;
+                const bool own = poly == &p;
+                if (!(own && j == i) &&
+                    std::hypot(poly->x[j] - v.x, poly->y[j] - v.y) < CLEAR_DISTANCE) {
+                    return false;
+                }
+                if (!(own && (j == i || k == i)) &&
+                    distanceToSegment(v, poly->x[j], poly->y[j], poly->x[k], poly->y[k]) <
+                        CLEAR_DISTANCE) {
+                    return false;
+                }
+            }
+        }
+    }
+    return true;
+}
+
+void runAndCheck(int16_t operation, bool clearPair) {
     const Polygon aBefore = polygonA;
     const Polygon bBefore = polygonB;
     reportsSeen = 0;
@@ -196,6 +223,8 @@ void runAndCheck(int16_t operation) {
     check(returned == -1 ? reportsSeen == 1 : reportsSeen == 0,
           "a failure not reported exactly once, or a success reported");
     check(reportsSeen == 0 || isEngineMessage(lastReport), "an unknown failure message");
+    check(!clearPair || reportsSeen == 0 || strcmp(lastReport, COMPUTATION_FAILED_MESSAGE) != 0,
+          "a pair clear of the tolerance failed to compute");
     check(samePolygon(polygonA, aBefore, false), "polygonA changed");
     check(samePolygon(polygonB, bBefore, false) || samePolygon(polygonB, bBefore, true),
           "polygonB changed other than by reversal");
@@ -238,8 +267,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!simpleA || !simpleB) {
         return 0;
     }
+    const bool clearPair = clearOf(polygonA, polygonB) && clearOf(polygonB, polygonA);
     for (int i = 0; i < 4; ++i) {
-        runAndCheck(static_cast<int16_t>((firstOperation + i) % 4));
+        runAndCheck(static_cast<int16_t>((firstOperation + i) % 4), clearPair);
     }
     return 0;
 }

@@ -16,6 +16,9 @@ double rayEndX(const Polygon& poly);
 // 1 when the ray (from the point, horizontal) counts a crossing of edge; the edge's boundary
 // test is not part of it.
 inline int rayCountsEdge(Segment ray, Segment edge);
+// 1 when edge has one end strictly above p's height and the other at or below it, and passes
+// that height to the right of p: each crossing of a closed boundary counts once, exactly.
+inline int halfOpenCrossing(Point p, Segment edge);
 
 // Called for every edge against every point classified, so defined here to be inlined.
 
@@ -35,4 +38,17 @@ inline int rayCountsEdge(Segment ray, Segment edge) {
         return 0;
     }
     return 1;
+}
+
+inline int halfOpenCrossing(Point p, Segment edge) {
+    const bool startAbove = edge.y1 > p.y;
+    const bool endAbove = edge.y2 > p.y;
+    if (startAbove == endAbove) {
+        return 0;
+    }
+    // Positive when p lies left of the edge as directed; left of an upward edge is left of
+    // where it passes p's height.
+    const double cross =
+        (edge.x2 - edge.x1) * (p.y - edge.y1) - (edge.y2 - edge.y1) * (p.x - edge.x1);
+    return endAbove ? cross > 0 : cross < 0;
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/operation.h"
+#include "engine/second_pass.h"
 #include "files/polygon_file.h"
 #include "geometry/workspace.h"
 #include "tests/support/scratch_folder.h"
@@ -51,6 +52,7 @@ TEST_F(SampleResults, EachDatasetShowsWhatItsDescriptionSays) {
             Components c = compute(operation);
             EXPECT_EQ(c.islands, d.expected[operation].islands) << d.name << " " << operation;
             EXPECT_EQ(c.holes, d.expected[operation].holes) << d.name << " " << operation;
+            EXPECT_EQ(secondPass.ran, 0) << d.name << " " << operation;
         }
     }
 }

@@ -29,7 +29,7 @@ TEST(LocateOnEdgeEquivalence, FindsTheNodeThePlainScanFinds) {
         const Polygon poly = adversarialPolygon(&random, 12);
         VertexNode* list = vertexListA;
         int16_t count = 0;
-        referenceBuildVertexList(list, &count, poly, poly);
+        referenceBuildVertexList(list, &count, poly, poly, FIRST_PASS_RULES);
         const int16_t vertices = poly.count;
         auto edgeOf = [&](int i) {
             const int j = (i + 1) % vertices;
@@ -83,8 +83,8 @@ TEST(InsertAfterEquivalence, RefusesAndAppendsAsThePlainScan) {
         const Polygon poly = adversarialPolygon(&random, 12);
         int16_t count = 0;
         int16_t expectedCount = 0;
-        referenceBuildVertexList(vertexListA, &count, poly, poly);
-        referenceBuildVertexList(expected, &expectedCount, poly, poly);
+        referenceBuildVertexList(vertexListA, &count, poly, poly, FIRST_PASS_RULES);
+        referenceBuildVertexList(expected, &expectedCount, poly, poly, FIRST_PASS_RULES);
         indexNodes(vertexListA, count, &nodes);
         // A few places, each offered many times over with small moves.
         Point places[6];

@@ -11,6 +11,7 @@
 #include "adversarial_inputs.h"
 #include "engine/operation.h"
 #include "engine/operation_input.h"
+#include "engine/second_pass.h"
 #include "engine/vertex_lists.h"
 #include "engine_test_support.h"
 #include "equivalence_checks.h"
@@ -83,17 +84,21 @@ void expectSameList(const VertexNode* expected, int16_t expectedCount, const Ver
 }
 
 // The operation replayed with the plain steps on the polygons as the run left them (B in
-// the orientation it chose), each step's output compared with what the run left: what the
-// operation should have returned.
+// the orientation it chose), or on the snapped copies under the second pass's rules where
+// the run kept the second pass, each step's output compared with what the run left: what
+// the operation should have returned.
 int replayWithPlainSteps(int16_t operation) {
+    const bool second = secondPass.kept == 1;
+    const Polygon& a = second ? secondPass.a : polygonA;
+    const Polygon& b = second ? secondPass.b : polygonB;
+    const PassRules rules = second ? SECOND_PASS_RULES : FIRST_PASS_RULES;
     static VertexNode listA[MAX_NODES];
     static VertexNode listB[MAX_NODES];
     int16_t countA = 0;
     int16_t countB = 0;
-    referenceBuildVertexList(listA, &countA, polygonA, polygonB);
-    referenceBuildVertexList(listB, &countB, polygonB, polygonA);
-    const int inserted =
-        referenceInsertIntersections(listA, &countA, polygonA, listB, &countB, polygonB);
+    referenceBuildVertexList(listA, &countA, a, b, rules);
+    referenceBuildVertexList(listB, &countB, b, a, rules);
+    const int inserted = referenceInsertIntersections(listA, &countA, a, listB, &countB, b, rules);
     expectSameList(listA, countA, vertexListA, vertexCountA);
     expectSameList(listB, countB, vertexListB, vertexCountB);
     if (inserted < 0) {
@@ -101,8 +106,10 @@ int replayWithPlainSteps(int16_t operation) {
     }
     static ReferenceEdges expected;
     expected.count = 0;
-    if (referenceSelectEdges(&expected, listA, countA, keepRule[operation][0], polygonB) < 0 ||
-        referenceSelectEdges(&expected, listB, countB, keepRule[operation][1], polygonA) < 0) {
+    if (referenceSelectEdges(&expected, listA, countA, keepRule[operation][0], b, listB, countB,
+                             rules) < 0 ||
+        referenceSelectEdges(&expected, listB, countB, keepRule[operation][1], a, listA, countA,
+                             rules) < 0) {
         return -1;
     }
     expectSameEdges(expected, false);
@@ -136,6 +143,7 @@ int replayWithPlainSteps(int16_t operation) {
 TEST(OperationEquivalence, EveryStepAsThePlainSteps) {
     Random random = {4242};
     int results[3] = {0, 0, 0};  // empty, some components, failed
+    int secondPasses = 0;
     for (int pair = 0; pair < 1500; pair++) {
         Polygon a;
         Polygon b;
@@ -156,8 +164,11 @@ TEST(OperationEquivalence, EveryStepAsThePlainSteps) {
                 << "operation " << operation << " on " << describePair(a, b);
             ASSERT_EQ(reports, returned < 0 ? 1u : 0u);
             results[returned < 0 ? 2 : returned == 0 ? 0 : 1]++;
+            secondPasses += secondPass.kept;
         }
     }
+    // Many runs are computed a second time and keep that outcome.
+    EXPECT_GT(secondPasses, 200) << secondPasses;
     EXPECT_GT(results[0], 150) << results[0] << " " << results[1] << " " << results[2];
     EXPECT_GT(results[1], 2000) << results[0] << " " << results[1] << " " << results[2];
     EXPECT_GT(results[2], 0) << results[0] << " " << results[1] << " " << results[2];
@@ -182,17 +193,17 @@ TEST(OperationEquivalence, SidesWithinTheToleranceAtEveryHeight) {
                                    {0.1, high}});
             const double topY = floorY - 0.5 * EPSILON;
             setPolygon(&polygonA, {{0.3, 0.05}, {0.7, 0.05}, {0.7, topY}, {0.3, topY}});
-            buildVertexLists();
-            ASSERT_EQ(insertIntersections(), 1);
+            buildVertexLists(polygonA, polygonB);
+            ASSERT_EQ(insertIntersections(polygonA, polygonB), 1);
             static VertexNode listA[MAX_NODES];
             static VertexNode listB[MAX_NODES];
             int16_t countA = 0;
             int16_t countB = 0;
-            referenceBuildVertexList(listA, &countA, polygonA, polygonB);
-            referenceBuildVertexList(listB, &countB, polygonB, polygonA);
-            ASSERT_EQ(
-                referenceInsertIntersections(listA, &countA, polygonA, listB, &countB, polygonB),
-                1);
+            referenceBuildVertexList(listA, &countA, polygonA, polygonB, FIRST_PASS_RULES);
+            referenceBuildVertexList(listB, &countB, polygonB, polygonA, FIRST_PASS_RULES);
+            ASSERT_EQ(referenceInsertIntersections(listA, &countA, polygonA, listB, &countB,
+                                                   polygonB, FIRST_PASS_RULES),
+                      1);
             ASSERT_GT(countA, polygonA.count) << k;
             expectSameList(listA, countA, vertexListA, vertexCountA);
             expectSameList(listB, countB, vertexListB, vertexCountB);

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/second_pass.h"
 #include "engine_test_support.h"
 #include "geometry/workspace.h"
 
@@ -194,6 +195,8 @@ TEST_P(OperationCases, GivesComponentsInOrderAndLeavesB) {
     std::vector<Point> b = polygonPoints(polygonB);
     EXPECT_TRUE(samePoints(b, c.bAfter)) << "B afterwards: " << describe(b);
     EXPECT_TRUE(recordedReports.empty());
+    // The steps agree with each other on every example: nothing is computed twice.
+    EXPECT_EQ(secondPass.ran, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Examples, OperationCases, ::testing::ValuesIn(operationCases()),
@@ -210,6 +213,7 @@ TEST(WorkedExample, SameResultsInEveryOrderOfOperations) {
                                 std::to_string(order[2]) + std::to_string(order[3]);
             expectResult(workedResults[op], runOperation(op), label);
             EXPECT_TRUE(samePoints(polygonPoints(polygonB), workedBAfter[op])) << label;
+            EXPECT_EQ(secondPass.ran, 0) << label;
         }
     } while (std::next_permutation(order.begin(), order.end()));
     EXPECT_TRUE(recordedReports.empty());
@@ -236,6 +240,8 @@ TEST(ComponentLimit, TwentyFirstComponentFailsWithOneMessage) {
     ASSERT_EQ(recordedReports.size(), 1u);
     EXPECT_EQ(recordedReports[0].text, "Too many components in result. Press any key to continue");
     EXPECT_EQ(recordedReports[0].place, ReportPlace::MessageLine);
+    // A limit of the result is no disagreement between the steps: it is computed once.
+    EXPECT_EQ(secondPass.ran, 0);
 }
 
 // A polygon of n - 3 vertices joined by a triangle poking out through its first edge: the
@@ -260,6 +266,7 @@ TEST(SideLimit, UnionNeedingOneHundredAndOneVerticesFails) {
     EXPECT_EQ(recordedReports[0].text,
               "Too many sides in one component. Press any key to continue");
     EXPECT_EQ(recordedReports[0].place, ReportPlace::MessageLine);
+    EXPECT_EQ(secondPass.ran, 0);
 }
 
 }  // namespace

@@ -23,31 +23,43 @@ TEST(LocatePoint, PointInTheBandAboveASteepSideIsStillOnIt) {
     prepareLocator(poly, &locator);
     for (double y : {0.81, 0.849}) {
         const Point above = {0.5 + 2e-6, y};
-        ASSERT_EQ(referencePointInPolygon(poly, above), 0);
+        ASSERT_EQ(referencePointInPolygon(poly, above, FIRST_PASS_RULES), 0);
         EXPECT_EQ(locatePoint(poly, locator, above), 0) << y;
     }
 }
 
-// Whatever the polygon and the point, the answer is the plain edge-by-edge one.
+// Whatever the polygon and the point, the answer is the plain edge-by-edge one, under the
+// kernel's crossing rule and under the half-open one, and so is the side of the point.
 TEST(LocatePoint, AnswersAsTheEdgeByEdgeClassification) {
-    static PointLocator locator;
+    static PointLocator tolerant;
+    static PointLocator halfOpen;
     Random random = {20261222};
     int answers[3] = {0, 0, 0};
+    int differ = 0;
     for (int shape = 0; shape < 3000; shape++) {
         const Polygon poly = adversarialPolygon(&random, shape % 10 == 0 ? MAX_VERTICES : 24);
-        prepareLocator(poly, &locator);
+        prepareLocator(poly, &tolerant, CrossingRule::Tolerant);
+        prepareLocator(poly, &halfOpen, CrossingRule::HalfOpen);
         for (int k = 0; k < 120; k++) {
             const Point p = adversarialPoint(&random, poly);
-            const int expected = referencePointInPolygon(poly, p);
+            const int expected = referencePointInPolygon(poly, p, FIRST_PASS_RULES);
+            const int exactly = referencePointInPolygon(poly, p, SECOND_PASS_RULES);
             answers[expected + 1]++;
-            ASSERT_EQ(locatePoint(poly, locator, p), expected)
+            differ += expected != exactly;
+            ASSERT_EQ(locatePoint(poly, tolerant, p), expected)
+                << "(" << p.x << ", " << p.y << ") against " << describePolygon(poly);
+            ASSERT_EQ(locatePoint(poly, halfOpen, p), exactly)
+                << "(" << p.x << ", " << p.y << ") against " << describePolygon(poly);
+            ASSERT_EQ(sideOfBoundary(poly, halfOpen, p), referenceSideOfBoundary(poly, p))
                 << "(" << p.x << ", " << p.y << ") against " << describePolygon(poly);
         }
     }
-    // The inputs reach all three answers often, the boundary among them.
+    // The inputs reach all three answers often, the boundary among them, and the two rules
+    // part now and then.
     for (int count : answers) {
         EXPECT_GT(count, 10000);
     }
+    EXPECT_GT(differ, 100);
 }
 
 TEST(LocatePoint, PolygonWithoutVerticesHasEverythingOutside) {

@@ -4,10 +4,11 @@
 
 #include "engine/component_assembly.h"
 #include "engine/vertex_lists.h"
+#include "geometry/point_in_polygon.h"
 #include "geometry/segment_intersection.h"
 #include "geometry/tolerance.h"
 
-int referencePointInPolygon(const Polygon& poly, Point p) {
+int referencePointInPolygon(const Polygon& poly, Point p, PassRules rules) {
     double maxX = 1.0;
     for (int i = 0; i < poly.count; i++) {
         maxX = std::max(maxX, poly.x[i]);
@@ -22,6 +23,10 @@ int referencePointInPolygon(const Polygon& poly, Point p) {
         if (pointOnSegment(p, edge, &unused) == 1) {
             return 0;
         }
+        if (rules.crossings == CrossingRule::HalfOpen) {
+            crossings += halfOpenCrossing(p, edge);
+            continue;
+        }
         const double lowY = std::min(edge.y1, edge.y2);
         if (clearlyGreater(p.x, std::max(edge.x1, edge.x2)) ||
             clearlyGreater(p.y, std::max(edge.y1, edge.y2)) || clearlyGreater(lowY, p.y)) {
@@ -35,6 +40,15 @@ int referencePointInPolygon(const Polygon& poly, Point p) {
             continue;
         }
         crossings++;
+    }
+    return crossings % 2 == 1 ? 1 : -1;
+}
+
+int referenceSideOfBoundary(const Polygon& poly, Point p) {
+    int crossings = 0;
+    for (int i = 0; i < poly.count; i++) {
+        const int j = (i + 1) % poly.count;
+        crossings += halfOpenCrossing(p, {poly.x[i], poly.y[i], poly.x[j], poly.y[j]});
     }
     return crossings % 2 == 1 ? 1 : -1;
 }
@@ -59,8 +73,27 @@ int referenceAddEdge(ReferenceEdges* edges, Point p, Point q) {
     return 1;
 }
 
+namespace {
+
+bool ringHasPiece(const VertexNode* ring, int16_t count, const VertexNode& s, const VertexNode& d) {
+    for (int k = 0; k < count; k++) {
+        const VertexNode& u = ring[k];
+        const VertexNode& v = ring[u.next];
+        if (samePoint(u.x, u.y, s.x, s.y) && samePoint(v.x, v.y, d.x, d.y)) {
+            return true;
+        }
+        if (samePoint(u.x, u.y, d.x, d.y) && samePoint(v.x, v.y, s.x, s.y)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
 int referenceSelectEdges(ReferenceEdges* edges, const VertexNode* list, int16_t count, int16_t keep,
-                         const Polygon& other) {
+                         const Polygon& other, const VertexNode* otherRing, int16_t otherCount,
+                         PassRules rules) {
     int s = 0;
     int d = list[s].next;
     for (int step = 0; step < count; step++) {
@@ -69,8 +102,13 @@ int referenceSelectEdges(ReferenceEdges* edges, const VertexNode* list, int16_t 
         int offered = ls == keep || ld == keep;
         if (!offered && ls == 0 && ld == 0) {
             const Point m = {(list[s].x + list[d].x) / 2, (list[s].y + list[d].y) / 2};
-            const int c = referencePointInPolygon(other, m);
-            offered = c == keep || c == 0;
+            if (rules.sharedPiecesFromRing) {
+                offered = ringHasPiece(otherRing, otherCount, list[s], list[d]) ||
+                          referenceSideOfBoundary(other, m) == keep;
+            } else {
+                const int c = referencePointInPolygon(other, m, rules);
+                offered = c == keep || c == 0;
+            }
         }
         if (offered &&
             referenceAddEdge(edges, {list[s].x, list[s].y}, {list[d].x, list[d].y}) < 0) {
@@ -133,12 +171,12 @@ int referenceAssembleComponent(ReferenceEdges* edges, Polygon* loop, const char*
 }
 
 void referenceBuildVertexList(VertexNode* list, int16_t* count, const Polygon& own,
-                              const Polygon& other) {
+                              const Polygon& other, PassRules rules) {
     for (int i = 0; i < own.count; i++) {
         list[i].x = own.x[i];
         list[i].y = own.y[i];
         list[i].location =
-            static_cast<int16_t>(referencePointInPolygon(other, {own.x[i], own.y[i]}));
+            static_cast<int16_t>(referencePointInPolygon(other, {own.x[i], own.y[i]}, rules));
         list[i].next = static_cast<int16_t>((i + 1) % own.count);
     }
     *count = own.count;
@@ -196,17 +234,42 @@ int referenceInsertAfter(VertexNode* list, int16_t* count, Point p, int16_t loca
 
 namespace {
 
+// The point after node `after`, unless a node at the same point is there: anywhere in the
+// list, or under the second pass's rule on edge start's stretch (from node start to the next
+// of the polygon's vertices).
+int insertOnEdge(VertexNode* list, int16_t* count, int16_t vertices, Point p, int16_t start,
+                 int16_t after, PassRules rules) {
+    if (!rules.duplicatesOnOwnStretch) {
+        return referenceInsertAfter(list, count, p, 0, after);
+    }
+    for (int16_t k = start;; k = list[k].next) {
+        if (samePoint(list[k].x, list[k].y, p.x, p.y)) {
+            return 0;
+        }
+        if (k != start && k < vertices) {
+            break;
+        }
+    }
+    if (*count >= MAX_NODES) {
+        return -1;
+    }
+    const int16_t n = (*count)++;
+    list[n] = {p.x, p.y, 0, list[after].next};
+    list[after].next = n;
+    return 1;
+}
+
 int insertOne(VertexNode* list, int16_t* count, int16_t vertices, Point p, Segment edge,
-              int16_t start) {
+              int16_t start, PassRules rules) {
     const int16_t at = referenceLocateOnEdge(list, *count, vertices, p, edge, start);
     if (at < 0) {
         return -1;
     }
-    return referenceInsertAfter(list, count, p, 0, at) < 0 ? -1 : 1;
+    return insertOnEdge(list, count, vertices, p, start, at, rules) < 0 ? -1 : 1;
 }
 
 int insertBoth(VertexNode* list, int16_t* count, int16_t vertices, Point p1, Point p2, Segment edge,
-               int16_t start) {
+               int16_t start, PassRules rules) {
     double t1 = 0.0;
     double t2 = 0.0;
     pointOnSegment(p1, edge, &t1);
@@ -218,9 +281,9 @@ int insertBoth(VertexNode* list, int16_t* count, int16_t vertices, Point p1, Poi
         return -1;
     }
     if (samePoint(list[at].x, list[at].y, first.x, first.y)) {
-        return referenceInsertAfter(list, count, second, 0, at) < 0 ? -1 : 1;
+        return insertOnEdge(list, count, vertices, second, start, at, rules) < 0 ? -1 : 1;
     }
-    const int inserted = referenceInsertAfter(list, count, first, 0, at);
+    const int inserted = insertOnEdge(list, count, vertices, first, start, at, rules);
     if (inserted < 0) {
         return -1;
     }
@@ -231,13 +294,14 @@ int insertBoth(VertexNode* list, int16_t* count, int16_t vertices, Point p1, Poi
             return -1;
         }
     }
-    return referenceInsertAfter(list, count, second, 0, at) < 0 ? -1 : 1;
+    return insertOnEdge(list, count, vertices, second, start, at, rules) < 0 ? -1 : 1;
 }
 
 }  // namespace
 
 int referenceInsertIntersections(VertexNode* listA, int16_t* countA, const Polygon& a,
-                                 VertexNode* listB, int16_t* countB, const Polygon& b) {
+                                 VertexNode* listB, int16_t* countB, const Polygon& b,
+                                 PassRules rules) {
     for (int16_t i = 0; i < a.count; i++) {
         const int i2 = (i + 1) % a.count;
         const Segment ea = {listA[i].x, listA[i].y, listA[i2].x, listA[i2].y};
@@ -249,16 +313,16 @@ int referenceInsertIntersections(VertexNode* listA, int16_t* countA, const Polyg
             int status = 1;
             if (kind == 1) {
                 const Point p = segmentStart(meeting);
-                status = insertOne(listA, countA, a.count, p, ea, i);
+                status = insertOne(listA, countA, a.count, p, ea, i, rules);
                 if (status > 0) {
-                    status = insertOne(listB, countB, b.count, p, eb, j);
+                    status = insertOne(listB, countB, b.count, p, eb, j, rules);
                 }
             } else if (kind == 2) {
                 const Point p1 = segmentStart(meeting);
                 const Point p2 = segmentEnd(meeting);
-                status = insertBoth(listA, countA, a.count, p1, p2, ea, i);
+                status = insertBoth(listA, countA, a.count, p1, p2, ea, i, rules);
                 if (status > 0) {
-                    status = insertBoth(listB, countB, b.count, p1, p2, eb, j);
+                    status = insertBoth(listB, countB, b.count, p1, p2, eb, j, rules);
                 }
             }
             if (status < 0) {

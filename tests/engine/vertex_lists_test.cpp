@@ -118,8 +118,8 @@ TEST_P(RingCases, EveryMeetingPointOnBothRingsInBoundaryOrder) {
     installRecorder();
     setPolygon(&polygonA, c.a);
     setPolygon(&polygonB, c.b);
-    buildVertexLists();
-    ASSERT_EQ(insertIntersections(), 1);
+    buildVertexLists(polygonA, polygonB);
+    ASSERT_EQ(insertIntersections(polygonA, polygonB), 1);
     ASSERT_EQ(vertexCountA, static_cast<int16_t>(c.ringA.size()));
     ASSERT_EQ(vertexCountB, static_cast<int16_t>(c.ringB.size()));
     std::vector<Point> ringA = ringPoints(vertexListA, vertexCountA);
@@ -204,12 +204,12 @@ TEST(InsertIntersections, SecondEndOfAStretchStaysOnItsEdgeWhenTheFirstWasThere)
     const Point q = {0.508, 0.5};
     setPolygon(&polygonA, {{0.5, 0.1}, {0.51, 0.6}, {0.2, 0.6}});
     setPolygon(&polygonB, {p, q, {0.7, 0.4}});
-    buildVertexLists();
+    buildVertexLists(polygonA, polygonB);
     const Point x = {p.x + 1.5e-9, p.y + 7.5e-8};
     const Point y = {0.3, 0.6};
     ASSERT_EQ(insertAfter(vertexListA, &vertexCountA, &engineState.nodesA, x, 0, 0), 1);
     ASSERT_EQ(insertAfter(vertexListA, &vertexCountA, &engineState.nodesA, y, 0, 1), 1);
-    ASSERT_EQ(insertIntersections(), 1);
+    ASSERT_EQ(insertIntersections(polygonA, polygonB), 1);
     std::vector<Point> ring = ringPoints(vertexListA, vertexCountA);
     EXPECT_TRUE(samePoints(ring, {{0.5, 0.1}, x, q, {0.51, 0.6}, y, {0.2, 0.6}})) << describe(ring);
     EXPECT_TRUE(recordedReports.empty());

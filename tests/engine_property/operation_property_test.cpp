@@ -15,9 +15,11 @@
 
 #include "engine/operation.h"
 #include "engine/report.h"
+#include "engine/second_pass.h"
 #include "geometry/polygon_shape.h"
 #include "geometry/tolerance.h"
 #include "geometry/workspace.h"
+#include "result_areas.h"
 
 namespace {
 
@@ -75,54 +77,6 @@ Polygon randomPolygon(Random* random, double gridStep) {
     return poly;
 }
 
-GEOSGeometry* toGeos(GEOSContextHandle_t geos, const Polygon& poly) {
-    GEOSCoordSequence* ring = GEOSCoordSeq_create_r(geos, poly.count + 1, 2);
-    for (int i = 0; i <= poly.count; i++) {
-        GEOSCoordSeq_setXY_r(geos, ring, i, poly.x[i % poly.count], poly.y[i % poly.count]);
-    }
-    return GEOSGeom_createPolygon_r(geos, GEOSGeom_createLinearRing_r(geos, ring), nullptr, 0);
-}
-
-double shoelaceArea(const Polygon& poly) {
-    double twice = 0;
-    for (int i = 0; i < poly.count; i++) {
-        int j = (i + 1) % poly.count;
-        twice += poly.x[i] * poly.y[j] - poly.x[j] * poly.y[i];
-    }
-    return std::fabs(twice) / 2;
-}
-
-double resultArea() {
-    double area = 0;
-    for (int k = 0; k < resultCount; k++) {
-        area += (resultIsHole[k] ? -1 : 1) * shoelaceArea(resultPolygons[k]);
-    }
-    return area;
-}
-
-double geosArea(GEOSContextHandle_t geos, const GEOSGeometry* a, const GEOSGeometry* b,
-                int operation) {
-    GEOSGeometry* result = nullptr;
-    switch (operation) {
-        case OP_INTERSECTION:
-            result = GEOSIntersection_r(geos, a, b);
-            break;
-        case OP_UNION:
-            result = GEOSUnion_r(geos, a, b);
-            break;
-        case OP_A_MINUS_B:
-            result = GEOSDifference_r(geos, a, b);
-            break;
-        default:
-            result = GEOSDifference_r(geos, b, a);
-            break;
-    }
-    double area = 0;
-    GEOSArea_r(geos, result, &area);
-    GEOSGeom_destroy_r(geos, result);
-    return area;
-}
-
 // The area the chosen edges enclose before the collinear clean-up: the signed sum over every
 // edge placed in a component, islands counted positive.
 double edgeChainArea(int16_t orientationA) {
@@ -133,14 +87,6 @@ double edgeChainArea(int16_t orientationA) {
         }
     }
     return orientationA * islandRule[currentOperation] * twice / 2;
-}
-
-int placedEdges() {
-    int placed = 0;
-    for (int i = 0; i < edgeCount; i++) {
-        placed += edgeUsed[i] == 1 && edgeList[i].cancelled == 0;
-    }
-    return placed;
 }
 
 struct Tally {
@@ -321,6 +267,165 @@ Tally runPairs(uint64_t seed, int pairs, double gridStep) {
         tally.pairs, tally.degenerate, tally.nearContact, tally.runs, tally.failed,
         tally.cleanUpOnly, tally.nearDiffer);
     return tally;
+}
+
+// The nearest point of poly's boundary to p, with the unit normal of the edge it lies on.
+void nearestBoundaryPoint(const Polygon& poly, Point p, Point* foot, Point* normal) {
+    double best = INFINITY;
+    for (int i = 0; i < poly.count; i++) {
+        int j = (i + 1) % poly.count;
+        double dx = poly.x[j] - poly.x[i];
+        double dy = poly.y[j] - poly.y[i];
+        double t = std::clamp(
+            ((p.x - poly.x[i]) * dx + (p.y - poly.y[i]) * dy) / (dx * dx + dy * dy), 0.0, 1.0);
+        Point q = {poly.x[i] + t * dx, poly.y[i] + t * dy};
+        double d = std::hypot(p.x - q.x, p.y - q.y);
+        if (d < best) {
+            best = d;
+            *foot = q;
+            double length = std::hypot(dx, dy);
+            *normal = {-dy / length, dx / length};
+        }
+    }
+}
+
+// Every vertex at least 1e-5 from the edges of poly that do not end at it: contact within one
+// polygon is not what the near-contact pairs are about.
+bool clearOfItself(const Polygon& poly) {
+    for (int i = 0; i < poly.count; i++) {
+        for (int j = 0; j < poly.count; j++) {
+            int k = (j + 1) % poly.count;
+            if (j != i && k != i &&
+                distanceToSegment(poly.x[i], poly.y[i], poly.x[j], poly.y[j], poly.x[k],
+                                  poly.y[k]) < 1e-5) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+// Near contact: one to three vertices of B moved to the given distance from A's boundary,
+// off the nearest point of it on either side (a vertex of A among them); or, with distance < 0, B a
+// copy of A with most coordinates moved by up to twice the tolerance, now and then reversed.
+Polygon nearContactPartner(Random* random, const Polygon& a, double distance) {
+    Polygon b = randomPolygon(random, 0);
+    if (distance < 0) {
+        b = a;
+        for (int i = 0; i < b.count; i++) {
+            if (random->next() % 4 != 0) {
+                b.x[i] += random->uniform(-2 * EPSILON, 2 * EPSILON);
+                b.y[i] += random->uniform(-2 * EPSILON, 2 * EPSILON);
+            }
+        }
+        if (random->next() % 2 == 1) {
+            reversePolygon(&b);
+        }
+        return b;
+    }
+    int moved = 1 + static_cast<int>(random->next() % 3);
+    for (int k = 0; k < moved; k++) {
+        int i = static_cast<int>(random->next() % b.count);
+        Point foot = {};
+        Point normal = {};
+        nearestBoundaryPoint(a, {b.x[i], b.y[i]}, &foot, &normal);
+        double side = random->next() % 2 == 0 ? distance : -distance;
+        b.x[i] = foot.x + side * normal.x;
+        b.y[i] = foot.y + side * normal.y;
+    }
+    return b;
+}
+
+struct ContactTally {
+    int pairs = 0;
+    int runs = 0;
+    int failed = 0;         // failures other than the limits of a result
+    int limits = 0;         // more than 100 sides in a component or more than 20 components
+    int secondPasses = 0;   // runs computed a second time on snapped copies
+    int rescued = 0;        // runs whose result came from the second pass
+    int areaBeyond = 0;     // areas further from GEOS's than the perimeters times EPSILON
+    double worstShare = 0;  // the largest area difference over that allowance
+};
+
+bool isLimitReport(const std::string& text) {
+    return text == "Too many sides in one component. Press any key to continue" ||
+           text == "Too many components in result. Press any key to continue";
+}
+
+ContactTally runNearContactPairs(uint64_t seed, int pairs, double distance) {
+    GEOSContextHandle_t geos = GEOS_init_r();
+    Random random = {seed};
+    setReportHook(countReport);
+    ContactTally tally;
+    while (tally.pairs < pairs && !::testing::Test::HasFatalFailure()) {
+        Polygon a = randomPolygon(&random, 0);
+        Polygon b = nearContactPartner(&random, a, distance);
+        if (a.count < 3 || b.count < 3 || !isSimple(a) || !isSimple(b) || !clearOfItself(a) ||
+            !clearOfItself(b)) {
+            continue;
+        }
+        GEOSGeometry* geosA = toGeos(geos, a);
+        GEOSGeometry* geosB = toGeos(geos, b);
+        if (GEOSisValid_r(geos, geosA) != 1 || GEOSisValid_r(geos, geosB) != 1) {
+            GEOSGeom_destroy_r(geos, geosA);
+            GEOSGeom_destroy_r(geos, geosB);
+            continue;
+        }
+        tally.pairs++;
+        for (int16_t op = 0; op < 4; op++) {
+            polygonA = a;
+            polygonB = b;
+            reportsSeen = 0;
+            int16_t returned = runOperation(op);
+            tally.runs++;
+            tally.secondPasses += secondPass.ran;
+            tally.rescued += secondPass.kept;
+            std::string pair = "op " + std::to_string(op) + "\n  A " + describePolygon(a) +
+                               "\n  B " + describePolygon(b);
+            EXPECT_EQ(reportsSeen, returned < 0 ? 1 : 0) << pair;
+            if (returned < 0) {
+                if (isLimitReport(lastReport)) {
+                    tally.limits++;
+                } else {
+                    tally.failed++;
+                    ADD_FAILURE() << lastReport << " on " << pair;
+                }
+                continue;
+            }
+            const double share = shareOfAllowance(geos, geosA, geosB, a, b, op);
+            tally.worstShare = std::max(tally.worstShare, share);
+            if (share > 1) {
+                tally.areaBeyond++;
+                ADD_FAILURE() << "area " << resultArea() << " against GEOS "
+                              << geosArea(geos, geosA, geosB, op) << " on " << pair;
+            }
+        }
+        GEOSGeom_destroy_r(geos, geosA);
+        GEOSGeom_destroy_r(geos, geosB);
+    }
+    GEOS_finish_r(geos);
+    return tally;
+}
+
+// Vertices of B on A's edges, or just off them, and nearly identical pairs: every run
+// answers (the limits of a result apart) with GEOS's area within the two perimeters times
+// the tolerance.
+TEST(OperationProperty, NearlyTouchingPairsMatchGeos) {
+    const struct {
+        const char* name;
+        double distance;
+    } families[] = {{"on the edges", 0}, {"5e-8 off", 5e-8}, {"2e-7 off", 2e-7},
+                    {"1e-6 off", 1e-6},  {"1e-5 off", 1e-5}, {"nearly identical", -1}};
+    uint64_t seed = 31;
+    for (const auto& family : families) {
+        ContactTally tally = runNearContactPairs(seed++, 1000, family.distance);
+        std::printf(
+            "%-16s %d pairs, %d runs: %d failed, %d at a limit, %d areas beyond "
+            "(worst %.2f of the allowance); %d second passes, %d kept\n",
+            family.name, tally.pairs, tally.runs, tally.failed, tally.limits, tally.areaBeyond,
+            tally.worstShare, tally.secondPasses, tally.rescued);
+        EXPECT_EQ(tally.pairs, 1000) << family.name;
+    }
 }
 
 TEST(OperationProperty, PairsInGeneralPositionMatchGeos) {

@@ -1,0 +1,24 @@
+#pragma once
+
+// The engine computes a pair by its steps as they stand. Near contact those steps, each with
+// its own tolerance band, can disagree with each other: a loop then cannot be closed, or a
+// piece is taken as lying along the other boundary where the other ring has no such piece.
+// Then the pair is computed a second time, on snapped copies, under three rules that keep the
+// steps consistent with each other. The first pass never uses them.
+
+#include "engine/point_location.h"
+
+struct PassRules {
+    // Vertex locations and midpoints: the boundary test stays, the ray's crossings are counted
+    // exactly by the half-open rule.
+    CrossingRule crossings;
+    // A piece with both ends on the other boundary runs along it only when the other ring has
+    // a piece between the same two points; otherwise its midpoint's side decides.
+    int sharedPiecesFromRing;
+    // A meeting point is already on the ring only when a node of its own edge's stretch is at
+    // the same point, not a node of some other edge.
+    int duplicatesOnOwnStretch;
+};
+
+inline constexpr PassRules FIRST_PASS_RULES = {CrossingRule::Tolerant, 0, 0};
+inline constexpr PassRules SECOND_PASS_RULES = {CrossingRule::HalfOpen, 1, 1};

@@ -1,0 +1,22 @@
+#include "engine/second_pass.h"
+
+#include <cstring>
+
+#include "engine/engine_state.h"
+#include "engine/failure_messages.h"
+
+SecondPassRecord secondPass;
+
+// By text: the same message may sit at different addresses.
+static int reportIs(const HeldReport& report, const char* text) {
+    return report.text != nullptr && std::strcmp(report.text, text) == 0;
+}
+
+int isResultLimit(const HeldReport& report) {
+    return reportIs(report, TOO_MANY_SIDES_MESSAGE) ||
+           reportIs(report, TOO_MANY_COMPONENTS_MESSAGE);
+}
+
+int needsSecondPass(int status, const HeldReport& report) {
+    return engineState.unmatchedSharedPiece || (status < 0 && !isResultLimit(report));
+}

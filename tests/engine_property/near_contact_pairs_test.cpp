@@ -1,0 +1,132 @@
+// Pairs that touch or nearly touch, each showing one way in which the steps of the
+// computation, each with its own tolerance band, used to disagree and end in "Computation
+// failed" or in a wrong area: every operation now answers, with GEOS's area within the two
+// perimeters times the tolerance, no message, and A and B as given (B perhaps reversed).
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "engine/operation.h"
+#include "engine/report.h"
+#include "geometry/polygon_shape.h"
+#include "geometry/workspace.h"
+#include "result_areas.h"
+
+namespace {
+
+struct NearContactPair {
+    const char* name;
+    std::vector<double> ax, ay, bx, by;
+};
+
+// Squares and triangles with a vertex or a side of B within a few tolerances of A's.
+const NearContactPair pairs[] = {
+    // A vertex of B in A's tolerance band whose sides do not meet A's side at that vertex.
+    {"VertexInTheBandOfASide",
+     {0.2, 0.8, 0.8, 0.2},
+     {0.2, 0.2, 0.8, 0.8},
+     {0.5, 0.9, 0.1},
+     {0.79999995, 0.9, 0.9}},
+    // B's bottom side, 2e-7 off A's at its ends, is taken as shared with no piece of A's ring.
+    {"SideAcrossTheBandOfASide",
+     {0.2, 0.8, 0.8, 0.2},
+     {0.2, 0.2, 0.8, 0.8},
+     {0.3, 0.7, 0.7, 0.3},
+     {0.2000002, 0.1999998, 0.5, 0.5}},
+    // B's sides meet A's top side 8e-8 apart, on neighbouring edges of B.
+    {"MeetingPointsOfNeighbouringEdgesTogether",
+     {0.2, 0.8, 0.8, 0.2},
+     {0.2, 0.2, 0.8, 0.8},
+     {0.5, 0.52, 0.48},
+     {0.7999998, 0.9, 0.9}},
+    // A vertex of B at the same point as one of A, yet classified inside or outside.
+    {"VertexAtTheSamePointAsAVertex",
+     {0.6023340865, 0.4493352592, 0.245392138},
+     {0.6636246147, 0.3220851873, 0.5781895479},
+     {0.3088526862, 0.373430552, 0.3231998348, 0.245392186},
+     {0.5295417138, 0.5424470424, 0.6197246213, 0.5781895339}},
+    // B's left side is nearly vertical, and its parameter along x takes in points far beyond.
+    {"NearlyVerticalSideAlongASide",
+     {0.2, 0.8, 0.8, 0.2},
+     {0.2, 0.2, 0.8, 0.8},
+     {0.79999994, 0.9, 0.9, 0.80000006},
+     {0.4, 0.4, 0.6, 0.6}},
+    // Disjoint: the ray from A's corner passes 7e-8 above B's vertex.
+    {"RayJustAboveAVertex",
+     {0.2, 0.8, 0.8, 0.2},
+     {0.2, 0.2, 0.7, 0.7},
+     {0.9, 0.85, 0.9},
+     {0.6, 0.69999993, 0.8}},
+    // B's top side crosses A's so shallowly that the two count as parallel.
+    {"ShallowCrossing",
+     {0.3, 0.5, 0.5, 0.3},
+     {0.2, 0.2, 0.8, 0.8},
+     {0.35, 0.45, 0.45, 0.35},
+     {0.8000002, 0.7999998, 0.6, 0.6}},
+    // Two nearly identical triangles, whose intersection came out as both of them.
+    {"NearlyIdenticalTriangles",
+     {0.41438343363262864, 0.3083714283024398, 0.5966548505428042},
+     {0.76208298455316947, 0.56148605939038454, 0.30034687201342269},
+     {0.41438353463262861, 0.30837042830243983, 0.5966548505428042},
+     {0.76208318455316948, 0.56148610939038457, 0.30034687201342269}},
+};
+
+void PrintTo(const NearContactPair& pair, std::ostream* os) {
+    *os << pair.name;
+}
+
+Polygon polygonOf(const std::vector<double>& x, const std::vector<double>& y) {
+    Polygon poly = {};
+    poly.count = static_cast<int16_t>(x.size());
+    std::copy(x.begin(), x.end(), poly.x);
+    std::copy(y.begin(), y.end(), poly.y);
+    return poly;
+}
+
+bool sameVertices(const Polygon& p, const Polygon& q) {
+    return p.count == q.count && std::equal(p.x, p.x + p.count, q.x) &&
+           std::equal(p.y, p.y + p.count, q.y);
+}
+
+int reports = 0;
+void countReport(const char*, ReportPlace) {
+    reports++;
+}
+
+class NearContactPairs : public ::testing::TestWithParam<NearContactPair> {};
+
+TEST_P(NearContactPairs, EveryOperationAnswersWithGeosArea) {
+    const NearContactPair& pair = GetParam();
+    const Polygon a = polygonOf(pair.ax, pair.ay);
+    const Polygon b = polygonOf(pair.bx, pair.by);
+    Polygon bReversed = b;
+    reversePolygon(&bReversed);
+    GEOSContextHandle_t geos = GEOS_init_r();
+    GEOSGeometry* geosA = toGeos(geos, a);
+    GEOSGeometry* geosB = toGeos(geos, b);
+    setReportHook(countReport);
+    for (int16_t op = 0; op < 4; op++) {
+        polygonA = a;
+        polygonB = b;
+        reports = 0;
+        const std::string label = std::string(pair.name) + " operation " + std::to_string(op);
+        EXPECT_GE(runOperation(op), 0) << label;
+        EXPECT_EQ(reports, 0) << label;
+        EXPECT_LE(shareOfAllowance(geos, geosA, geosB, a, b, op), 1.0)
+            << label << ": area " << resultArea() << " against "
+            << geosArea(geos, geosA, geosB, op);
+        EXPECT_TRUE(sameVertices(polygonA, a)) << label;
+        EXPECT_TRUE(sameVertices(polygonB, b) || sameVertices(polygonB, bReversed)) << label;
+    }
+    GEOSGeom_destroy_r(geos, geosA);
+    GEOSGeom_destroy_r(geos, geosB);
+    GEOS_finish_r(geos);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pairs, NearContactPairs, ::testing::ValuesIn(pairs),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
