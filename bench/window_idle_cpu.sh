@@ -23,7 +23,7 @@ measure() {  # label
         'BEGIN { printf "%-32s %5.2f %% of one core (%d ticks in %d s)\n", label, 100 * t / (hz * s), t, s }'
 }
 
-start_xvfb
+start_desktop 1024x768
 start_program "$program"
 sleep 2
 measure "menu waiting for a key"

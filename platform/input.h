@@ -36,6 +36,7 @@ struct MouseState {
     int pointerX = MOUSE_HOME_X;  // the host's pointer, which the limits do not hold
     int pointerY = MOUSE_HOME_Y;
     int page = 0;
+    bool motionReported = false;  // the last mouse query reported motion
 };
 
 extern MouseState mouseState;

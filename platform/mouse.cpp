@@ -40,17 +40,27 @@ int mouseReset() {
     placeMouse(MOUSE_HOME_X, MOUSE_HOME_Y);
     mouseState.motionX = 0;
     mouseState.motionY = 0;
+    mouseState.motionReported = false;
     return -1;
 }
 
 void mouseGetState(int* buttons, int* x, int* y) {
     hostWait(REQUEST_MOUSE_STATE, POLL_WAIT_MS);
+    mouseState.motionReported = false;
     *buttons = readMouseButtons();
     *x = mouseState.x;
     *y = mouseState.y;
 }
 
+// A position set in answer to reported motion is the program following the pointer: the
+// driver takes it, and the host's pointer stays where the person moved it, which may lie
+// beyond the limits the program keeps its cursor in. Any other position moves the pointer.
 void mouseSetPosition(int x, int y) {
+    if (std::exchange(mouseState.motionReported, false)) {
+        mouseState.x = std::clamp(x, mouseState.leastX, mouseState.greatestX);
+        mouseState.y = std::clamp(y, mouseState.leastY, mouseState.greatestY);
+        return;
+    }
     placeMouse(x, y);
 }
 
@@ -68,6 +78,7 @@ void mouseGetMotion(int* dx, int* dy) {
     hostWait(REQUEST_MOUSE_MOTION, POLL_WAIT_MS);
     *dx = std::exchange(mouseState.motionX, 0);
     *dy = std::exchange(mouseState.motionY, 0);
+    mouseState.motionReported = *dx != 0 || *dy != 0;
 }
 
 // The driver's pointer is never shown, so its page is only remembered.

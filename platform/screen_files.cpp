@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "platform/console_screen.h"
 #include "platform/cp437.h"
@@ -15,7 +16,6 @@
 namespace {
 
 uint8_t frame[PAGE_PIXELS];
-uint8_t rgb[PAGE_PIXELS * 3];
 
 std::string rowText(int row) {
     int end = TEXT_COLUMNS;
@@ -35,18 +35,26 @@ std::string rowText(int row) {
 
 bool writeScreenPng(const char* path) {
     composeFrame(frame, false);
-    for (int i = 0; i < PAGE_PIXELS; ++i) {
-        const uint32_t colour = egaPalette[frame[i] & 15];
-        rgb[3 * i] = static_cast<uint8_t>(colour >> 16);
-        rgb[3 * i + 1] = static_cast<uint8_t>(colour >> 8);
-        rgb[3 * i + 2] = static_cast<uint8_t>(colour);
+    return writePalettePng(path, frame, SCREEN_WIDTH, SCREEN_HEIGHT, SCREEN_WIDTH);
+}
+
+bool writePalettePng(const char* path, const uint8_t* pixels, int width, int height, int stride) {
+    std::vector<uint8_t> rgb(static_cast<size_t>(width) * height * 3);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const uint32_t colour = egaPalette[pixels[y * stride + x] & 15];
+            uint8_t* out = &rgb[(static_cast<size_t>(y) * width + x) * 3];
+            out[0] = static_cast<uint8_t>(colour >> 16);
+            out[1] = static_cast<uint8_t>(colour >> 8);
+            out[2] = static_cast<uint8_t>(colour);
+        }
     }
     png_image image{};
     image.version = PNG_IMAGE_VERSION;
-    image.width = SCREEN_WIDTH;
-    image.height = SCREEN_HEIGHT;
+    image.width = width;
+    image.height = height;
     image.format = PNG_FORMAT_RGB;
-    const int written = png_image_write_to_file(&image, path, 0, rgb, 0, nullptr);
+    const int written = png_image_write_to_file(&image, path, 0, rgb.data(), 0, nullptr);
     png_image_free(&image);
     return written != 0;
 }

@@ -3,52 +3,87 @@
 // The SDL2 window. This is the only file that includes SDL.
 
 #include <SDL.h>
+#include <langinfo.h>
 
 #include <algorithm>
+#include <clocale>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "platform/cp437.h"
 #include "platform/graphics_state.h"
 #include "platform/host.h"
 #include "platform/input.h"
 #include "platform/palette.h"
+#include "platform/picture_fit.h"
+#include "platform/scene.h"
 #include "platform/utf8.h"
+#include "platform/window_icon.h"
 
 namespace {
 
-// The 640 x 350 picture fills a 4:3 area, as on a monitor of the time; the window keeps
-// that shape inside any size it is given, with bars at the sides or top and bottom.
-constexpr int AREA_WIDTH = 640;
-constexpr int AREA_HEIGHT = 480;
 constexpr Uint64 FRESH_STATE_MS = 1;
 constexpr int FRESH_STATE_QUERIES = 2;
+constexpr int MAX_PENDING_WARPS = 4;
 
 struct Window {
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
-    SDL_Texture* texture = nullptr;
+    SDL_Texture* picture = nullptr;  // the screen, one texel a pixel
+    // The picture scaled by the fit's whole factors, from which the last, smooth step is
+    // taken; null when the fit needs none.
+    SDL_Texture* sharp = nullptr;
+    PictureFit fit;
     bool closed = false;
-    // After the program moves the pointer, the event the move causes rebases the pointer
-    // rather than counting as motion.
-    bool warpPending = false;
-    int warpX = 0;
-    int warpY = 0;
+    // Where the program last moved the pointer, in window coordinates: the motion events
+    // those moves cause rebase the pointer rather than counting as motion.
+    int pendingWarps[MAX_PENDING_WARPS][2] = {};
+    int pendingWarpCount = 0;
+    uint32_t sceneShown = 0;
     Uint64 lastPumpEnd = 0;
     int queriesSincePump = 0;
 };
 
 Window sdl;
 uint32_t argb[PAGE_PIXELS];
+std::string problem;
+
+void dropLogMessage(void* /*data*/, int /*category*/, SDL_LogPriority /*priority*/,
+                    const char* /*message*/) {}
+
+// SDL probes every video driver it has, and some print to the terminal while they fail;
+// only those with a display to talk to are tried. False, with the reason, when there is none.
+bool chooseVideoDriver() {
+    if (std::getenv("SDL_VIDEODRIVER") != nullptr) {
+        return true;
+    }
+    const bool x11 = std::getenv("DISPLAY") != nullptr;
+    const bool wayland = std::getenv("WAYLAND_DISPLAY") != nullptr;
+    if (!x11 && !wayland) {
+        problem = "there is no display: neither DISPLAY nor WAYLAND_DISPLAY is set";
+        return false;
+    }
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, x11 && wayland ? "x11,wayland" : x11 ? "x11" : "wayland");
+    return true;
+}
 
 bool isNoDisplay(const char* driver) {
     return driver == nullptr || std::strcmp(driver, "offscreen") == 0 ||
            std::strcmp(driver, "dummy") == 0;
 }
 
+void dropSharpTexture() {
+    if (sdl.sharp != nullptr) {
+        SDL_DestroyTexture(sdl.sharp);
+        sdl.sharp = nullptr;
+    }
+}
+
 void shutDown() {
-    if (sdl.texture != nullptr) {
-        SDL_DestroyTexture(sdl.texture);
+    dropSharpTexture();
+    if (sdl.picture != nullptr) {
+        SDL_DestroyTexture(sdl.picture);
     }
     if (sdl.renderer != nullptr) {
         SDL_DestroyRenderer(sdl.renderer);
@@ -60,38 +95,75 @@ void shutDown() {
     SDL_Quit();
 }
 
-bool sdlOpen() {
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-        return false;
+// The window opens at the largest multiple of 640 x 480 that fits the desktop's usable
+// area with its frame, which the window manager tells only once the window is shown.
+void sizeToDesktop() {
+    const int display = std::max(0, SDL_GetWindowDisplayIndex(sdl.window));
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(display, &usable) != 0) {
+        return;
     }
-    if (isNoDisplay(SDL_GetCurrentVideoDriver())) {
-        SDL_Quit();
-        return false;
+    int width = 0;
+    int height = 0;
+    openingSize(usable.w, usable.h, 0, 0, &width, &height);
+    SDL_SetWindowSize(sdl.window, width, height);
+    SDL_SetWindowPosition(sdl.window, SDL_WINDOWPOS_CENTERED_DISPLAY(display),
+                          SDL_WINDOWPOS_CENTERED_DISPLAY(display));
+    SDL_ShowWindow(sdl.window);
+    SDL_PumpEvents();
+    int top = 0;
+    int left = 0;
+    int bottom = 0;
+    int right = 0;
+    if (SDL_GetWindowBordersSize(sdl.window, &top, &left, &bottom, &right) == 0) {
+        int framedWidth = 0;
+        int framedHeight = 0;
+        openingSize(usable.w, usable.h, left + right, top + bottom, &framedWidth, &framedHeight);
+        if (framedWidth != width) {
+            SDL_SetWindowSize(sdl.window, framedWidth, framedHeight);
+            SDL_SetWindowPosition(sdl.window, SDL_WINDOWPOS_CENTERED_DISPLAY(display),
+                                  SDL_WINDOWPOS_CENTERED_DISPLAY(display));
+        }
     }
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
-    sdl.window = SDL_CreateWindow("VOXTELA", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                  AREA_WIDTH, AREA_HEIGHT, SDL_WINDOW_RESIZABLE);
-    if (sdl.window != nullptr) {
-        sdl.renderer = SDL_CreateRenderer(sdl.window, -1, 0);
+}
+
+// The fit for the window's present size, with the whole-factor texture it needs. Without
+// render targets the picture is scaled in one step.
+void followWindowSize() {
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(sdl.renderer, &width, &height);
+    const PictureFit fit = fitPicture(width, height);
+    const bool sameSharp = (sdl.sharp != nullptr) == fit.smooth && fit.scaleX == sdl.fit.scaleX &&
+                           fit.scaleY == sdl.fit.scaleY;
+    sdl.fit = fit;
+    if (sameSharp) {
+        return;
     }
-    if (sdl.renderer != nullptr) {
-        SDL_RenderSetLogicalSize(sdl.renderer, AREA_WIDTH, AREA_HEIGHT);
-        sdl.texture = SDL_CreateTexture(sdl.renderer, SDL_PIXELFORMAT_ARGB8888,
-                                        SDL_TEXTUREACCESS_STREAMING, SCREEN_WIDTH, SCREEN_HEIGHT);
+    dropSharpTexture();
+    if (fit.smooth && SDL_RenderTargetSupported(sdl.renderer)) {
+        sdl.sharp =
+            SDL_CreateTexture(sdl.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                              SCREEN_WIDTH * fit.scaleX, SCREEN_HEIGHT * fit.scaleY);
+        if (sdl.sharp != nullptr) {
+            SDL_SetTextureScaleMode(sdl.sharp, SDL_ScaleModeLinear);
+        }
     }
-    if (sdl.texture == nullptr) {
-        shutDown();
-        return false;
-    }
-    SDL_ShowCursor(SDL_DISABLE);
-    SDL_StartTextInput();
-    return true;
 }
 
 void redraw() {
+    followWindowSize();
+    const SDL_Rect place = {sdl.fit.x, sdl.fit.y, sdl.fit.width, sdl.fit.height};
     SDL_SetRenderDrawColor(sdl.renderer, 0, 0, 0, 255);
     SDL_RenderClear(sdl.renderer);
-    SDL_RenderCopy(sdl.renderer, sdl.texture, nullptr, nullptr);
+    if (sdl.sharp != nullptr) {
+        SDL_SetRenderTarget(sdl.renderer, sdl.sharp);
+        SDL_RenderCopy(sdl.renderer, sdl.picture, nullptr, nullptr);
+        SDL_SetRenderTarget(sdl.renderer, nullptr);
+        SDL_RenderCopy(sdl.renderer, sdl.sharp, nullptr, &place);
+    } else {
+        SDL_RenderCopy(sdl.renderer, sdl.picture, nullptr, &place);
+    }
     SDL_RenderPresent(sdl.renderer);
 }
 
@@ -99,44 +171,176 @@ void sdlPresent(const uint8_t* frame) {
     for (int i = 0; i < PAGE_PIXELS; ++i) {
         argb[i] = 0xFF000000u | egaPalette[frame[i] & 15];
     }
-    SDL_UpdateTexture(sdl.texture, nullptr, argb, SCREEN_WIDTH * sizeof(uint32_t));
+    SDL_UpdateTexture(sdl.picture, nullptr, argb, SCREEN_WIDTH * sizeof(uint32_t));
     redraw();
 }
 
-// Event positions are in the 4:3 area; the picture's rows are stretched over its height.
-void areaToScreen(int areaX, int areaY, int* x, int* y) {
-    *x = std::clamp(areaX, 0, SCREEN_WIDTH - 1);
-    *y = std::clamp(areaY * SCREEN_HEIGHT / AREA_HEIGHT, 0, SCREEN_HEIGHT - 1);
+// The icon drawn at build time, in the palette's colours.
+void setWindowIcon() {
+    static uint32_t pixels[WINDOW_ICON_SIZE * WINDOW_ICON_SIZE];
+    for (int i = 0; i < WINDOW_ICON_SIZE * WINDOW_ICON_SIZE; ++i) {
+        pixels[i] = 0xFF000000u | egaPalette[windowIconPixels[i] & 15];
+    }
+    SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(
+        pixels, WINDOW_ICON_SIZE, WINDOW_ICON_SIZE, 32, WINDOW_ICON_SIZE * sizeof(uint32_t),
+        SDL_PIXELFORMAT_ARGB8888);
+    if (icon != nullptr) {
+        SDL_SetWindowIcon(sdl.window, icon);
+        SDL_FreeSurface(icon);
+    }
+}
+
+bool createWindow() {
+    sdl.window =
+        SDL_CreateWindow(sceneTitle().c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 640,
+                         480, SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN);
+    if (sdl.window == nullptr) {
+        return false;
+    }
+    setWindowIcon();
+    sdl.renderer = SDL_CreateRenderer(sdl.window, -1, 0);
+    if (sdl.renderer == nullptr) {
+        return false;
+    }
+    sdl.picture = SDL_CreateTexture(sdl.renderer, SDL_PIXELFORMAT_ARGB8888,
+                                    SDL_TEXTUREACCESS_STREAMING, SCREEN_WIDTH, SCREEN_HEIGHT);
+    if (sdl.picture == nullptr) {
+        return false;
+    }
+    SDL_SetTextureScaleMode(sdl.picture, SDL_ScaleModeNearest);
+    sizeToDesktop();
+    followWindowSize();
+    return true;
+}
+
+// Xlib writes the title into the window's properties by the character type of the locale,
+// and a program starts in the C locale, where the title's dashes would be lost.
+void useUtf8Characters() {
+    setlocale(LC_CTYPE, "");
+    if (std::strcmp(nl_langinfo(CODESET), "UTF-8") != 0) {
+        setlocale(LC_CTYPE, "C.UTF-8");
+    }
+}
+
+bool sdlOpen() {
+    problem.clear();
+    if (!chooseVideoDriver()) {
+        return false;
+    }
+    SDL_LogSetOutputFunction(dropLogMessage, nullptr);
+    useUtf8Characters();
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+        problem = std::string("no window could be opened: ") + SDL_GetError();
+        return false;
+    }
+    if (const char* driver = SDL_GetCurrentVideoDriver(); isNoDisplay(driver)) {
+        problem = std::string("SDL's ") + (driver != nullptr ? driver : "") +
+                  " video driver shows no window";
+        SDL_Quit();
+        return false;
+    }
+    if (!createWindow()) {
+        problem = std::string("no window could be opened: ") + SDL_GetError();
+        shutDown();
+        return false;
+    }
+    SDL_StartTextInput();
+    return true;
+}
+
+// Event positions are in window coordinates, which are the renderer's pixels unless the
+// desktop scales windows.
+void windowPointToScreen(int windowX, int windowY, int* x, int* y) {
+    int width = 0;
+    int height = 0;
+    int outputWidth = 0;
+    int outputHeight = 0;
+    SDL_GetWindowSize(sdl.window, &width, &height);
+    SDL_GetRendererOutputSize(sdl.renderer, &outputWidth, &outputHeight);
+    windowToScreen(sdl.fit, windowX * outputWidth / std::max(1, width),
+                   windowY * outputHeight / std::max(1, height), x, y);
+}
+
+void screenToWindowPoint(int x, int y, int* windowX, int* windowY) {
+    int width = 0;
+    int height = 0;
+    int outputWidth = 0;
+    int outputHeight = 0;
+    SDL_GetWindowSize(sdl.window, &width, &height);
+    SDL_GetRendererOutputSize(sdl.renderer, &outputWidth, &outputHeight);
+    int outputX = 0;
+    int outputY = 0;
+    screenToWindow(sdl.fit, x, y, &outputX, &outputY);
+    *windowX = outputX * width / std::max(1, outputWidth);
+    *windowY = outputY * height / std::max(1, outputHeight);
+}
+
+// The person's pointer is theirs while it is outside the window or another window has the
+// keyboard: the program moves it only inside a window the person is working in.
+bool pointerInWorkingWindow() {
+    return SDL_GetKeyboardFocus() == sdl.window && SDL_GetMouseFocus() == sdl.window;
 }
 
 void sdlMovePointer(int x, int y) {
-    // Only a window the user is working in takes the pointer; it is not pulled in from
-    // another window.
-    if (SDL_GetKeyboardFocus() != sdl.window) {
+    if (!pointerInWorkingWindow()) {
         return;
     }
-    // The area row that maps back onto screen row y (a row spans more than one area row).
-    const int areaY = (y * AREA_HEIGHT + SCREEN_HEIGHT - 1) / SCREEN_HEIGHT;
     int windowX = 0;
     int windowY = 0;
-    SDL_RenderLogicalToWindow(sdl.renderer, x + 0.5f, areaY + 0.5f, &windowX, &windowY);
-    sdl.warpPending = true;
-    sdl.warpX = x;
-    sdl.warpY = y;
+    screenToWindowPoint(x, y, &windowX, &windowY);
+    if (sdl.pendingWarpCount < MAX_PENDING_WARPS) {
+        sdl.pendingWarps[sdl.pendingWarpCount][0] = windowX;
+        sdl.pendingWarps[sdl.pendingWarpCount][1] = windowY;
+        ++sdl.pendingWarpCount;
+    }
     SDL_WarpMouseInWindow(sdl.window, windowX, windowY);
 }
 
-void pointerEvent(int areaX, int areaY) {
+// True, and forgotten, when the pointer arrived where the program moved it.
+bool takePendingWarp(int windowX, int windowY) {
+    for (int i = 0; i < sdl.pendingWarpCount; ++i) {
+        if (sdl.pendingWarps[i][0] == windowX && sdl.pendingWarps[i][1] == windowY) {
+            std::copy(&sdl.pendingWarps[i + 1][0], &sdl.pendingWarps[sdl.pendingWarpCount][0],
+                      &sdl.pendingWarps[i][0]);
+            --sdl.pendingWarpCount;
+            return true;
+        }
+    }
+    return false;
+}
+
+void pointerEvent(int windowX, int windowY) {
     int x = 0;
     int y = 0;
-    areaToScreen(areaX, areaY, &x, &y);
-    if (sdl.warpPending && std::abs(x - sdl.warpX) <= 1 && std::abs(y - sdl.warpY) <= 1) {
+    windowPointToScreen(windowX, windowY, &x, &y);
+    if (takePendingWarp(windowX, windowY)) {
         mouseState.pointerX = x;
         mouseState.pointerY = y;
     } else {
         pointerMovedTo(x, y);
     }
-    sdl.warpPending = false;
+}
+
+void toggleFullscreen() {
+    const bool full = (SDL_GetWindowFlags(sdl.window) & SDL_WINDOW_FULLSCREEN) != 0;
+    SDL_SetWindowFullscreen(sdl.window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+// Alt+Enter and F11 belong to the window, not the program.
+bool isFullscreenKey(const SDL_Keysym& key) {
+    const bool enter = key.sym == SDLK_RETURN || key.sym == SDLK_KP_ENTER;
+    return key.sym == SDLK_F11 || (enter && (key.mod & KMOD_ALT) != 0);
+}
+
+// The title says what the window shows; the host's pointer shows except where the program
+// draws a cursor of its own.
+void followScene() {
+    if (sdl.sceneShown == sceneVersion()) {
+        return;
+    }
+    sdl.sceneShown = sceneVersion();
+    SDL_SetWindowTitle(sdl.window, sceneTitle().c_str());
+    SDL_ShowCursor(sceneHasOwnCursor() ? SDL_DISABLE : SDL_ENABLE);
 }
 
 int extendedScanCode(SDL_Keycode key) {
@@ -218,6 +422,12 @@ int ordinaryCode(SDL_Keycode key) {
 // digits with Num Lock on and + and - always); the other keys by their key codes.
 bool keyEvent(const SDL_KeyboardEvent& event) {
     const SDL_Keysym& key = event.keysym;
+    if (isFullscreenKey(key)) {
+        if (event.repeat == 0) {
+            toggleFullscreen();
+        }
+        return false;
+    }
     if ((key.mod & KMOD_NUM) == 0) {
         if (const int scan = keypadScanCode(key.scancode); scan != 0) {
             return queueExtendedKey(scan);
@@ -294,6 +504,7 @@ int sdlWait(HostRequest request, int timeoutMs) {
     if (sdl.closed) {
         return HOST_CLOSED;
     }
+    followScene();
     // The mouse queries of a polling loop follow its keyboard poll at once; the state that
     // poll left is current, and pumping the X connection again would only cost time. A
     // loop of mouse queries alone still waits on every third.
@@ -314,6 +525,9 @@ int sdlWait(HostRequest request, int timeoutMs) {
         }
         got = SDL_PollEvent(&event) != 0;
     }
+    // The events a move of the pointer causes are queued by the time it returns, so they
+    // have all been seen now.
+    sdl.pendingWarpCount = 0;
     sdl.lastPumpEnd = SDL_GetTicks64();
     sdl.queriesSincePump = 0;
     return sdl.closed ? HOST_CLOSED : result;
@@ -325,4 +539,8 @@ const Host sdlHost = {"sdl", sdlOpen, sdlPresent, sdlWait, sdlMovePointer, shutD
 
 void installSdlHost() {
     installHost(&sdlHost);
+}
+
+const char* sdlHostProblem() {
+    return problem.c_str();
 }

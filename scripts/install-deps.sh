@@ -23,7 +23,7 @@ test_packages=(
   pkg-config libgtest-dev libgmock-dev libbenchmark-dev python3
   libpolyclipping-dev libgeos-dev libboost-dev
   clang-14 libclang-rt-14-dev
-  xvfb xdotool x11-apps imagemagick openbox libxml2-utils
+  xvfb xdotool x11-utils imagemagick openbox libxml2-utils
   desktop-file-utils man-db
 )
 

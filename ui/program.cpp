@@ -10,6 +10,7 @@
 #include "ui/commands/views.h"
 #include "ui/keys.h"
 #include "ui/screen.h"
+#include "ui/window_scene.h"
 
 const MenuCommand itemCommands[ITEM_COUNT] = {
     screenCommand,     keyboardCommand,       fileCommand,       operationCommand,
@@ -22,6 +23,7 @@ namespace {
 MenuIdleObserver menuIdleObserver = nullptr;
 
 int16_t readMenuKey() {
+    announceScene(SCENE_MENU);
     if (menuIdleObserver != nullptr) {
         menuIdleObserver();
     }

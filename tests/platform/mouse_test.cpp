@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/console.h"
 #include "platform/host.h"
@@ -164,4 +166,50 @@ TEST_F(MouseDriver, AClickBetweenTwoReadsIsSeenOnce) {
     setMouseButton(BUTTON_RIGHT_BIT, true);
     EXPECT_EQ(state().buttons, 2);
     EXPECT_EQ(state().buttons, 2);  // still held
+}
+
+namespace {
+
+std::vector<std::pair<int, int>> pointerMoves;
+
+const Host pointerRecorder = {
+    "pointer recorder",
+    [] { return true; },
+    nullptr,
+    [](HostRequest, int) { return HOST_IDLE; },
+    [](int x, int y) { pointerMoves.emplace_back(x, y); },
+    [] {},
+};
+
+}  // namespace
+
+// The screen entry sets the mouse to its cursor after every move of the pointer it follows,
+// with the cursor kept within limits of its own: that must not pull the person's pointer
+// back from beyond them. Its other moves of the cursor take the pointer along.
+TEST(MouseDriver, APositionSetInAnswerToMotionLeavesTheHostPointerAlone) {
+    installHost(&pointerRecorder);
+    mouseReset();
+    pointerMoves.clear();
+    pointerMovedTo(3, 200);
+    int dx = 0;
+    int dy = 0;
+    mouseGetMotion(&dx, &dy);
+    ASSERT_NE(dx, 0);
+    mouseSetPosition(10, 200);  // the cursor, kept from column 3
+    EXPECT_TRUE(pointerMoves.empty());
+    EXPECT_EQ(mouseState.x, 10);
+    pointerMovedTo(4, 201);  // motion counts from where the pointer is
+    mouseGetMotion(&dx, &dy);
+    EXPECT_EQ(dx, 1);
+    EXPECT_EQ(dy, 1);
+    int buttons = 0;
+    int x = 0;
+    int y = 0;
+    mouseGetState(&buttons, &x, &y);
+    mouseSetPosition(50, 60);  // not in answer to motion: the pointer follows
+    EXPECT_EQ(pointerMoves, (std::vector<std::pair<int, int>>{{50, 60}}));
+    mouseGetMotion(&dx, &dy);  // nothing moved since
+    mouseSetPosition(10, 329);
+    EXPECT_EQ(pointerMoves.back(), std::make_pair(10, 329));
+    installHost(nullptr);
 }

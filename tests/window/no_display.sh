@@ -1,13 +1,31 @@
 #!/usr/bin/env bash
-# Without a display (SDL's dummy driver counts as none) the program says so and exits 1.
+# Without a display the program prints its start-up message, says on one more line of
+# standard error why, lets nothing else reach the terminal, and exits 1: with no display
+# variable at all, and with SDL's dummy and offscreen drivers, which show no window.
 #   no_display.sh PATH/TO/voxtela
 set -u
+program=$1
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
 expected=$'\nProgram requires VGA or 256K EGA graphics capability.'
-for driver in dummy offscreen; do
-    output=$(SDL_VIDEODRIVER=$driver "$1" 2>/dev/null)
-    status=$?
-    [[ $status -eq 1 ]] || { echo "FAIL: status $status with the $driver driver" >&2; exit 1; }
+
+# check REASON ENVIRONMENT...
+check() {
+    local reason=$1
+    shift
+    env "$@" "$program" >"$scratch/out" 2>"$scratch/err"
+    local status=$?
+    [[ $status -eq 1 ]] || { echo "FAIL: status $status with $*" >&2; exit 1; }
     # $(...) drops trailing line breaks only; the leading one must be there.
-    [[ "$output" == "$expected" ]] || { echo "FAIL: with the $driver driver it printed: $output" >&2; exit 1; }
+    [[ "$(cat "$scratch/out")" == "$expected" ]] ||
+        { echo "FAIL: with $* it printed: $(cat "$scratch/out")" >&2; exit 1; }
+    [[ "$(cat "$scratch/err")" == "voxtela: $reason" ]] ||
+        { echo "FAIL: with $* standard error holds: $(cat "$scratch/err")" >&2; exit 1; }
+}
+
+check "there is no display: neither DISPLAY nor WAYLAND_DISPLAY is set" \
+    -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER XDG_RUNTIME_DIR=
+for driver in dummy offscreen; do
+    check "SDL's $driver video driver shows no window" SDL_VIDEODRIVER=$driver
 done
 echo "no-display check passed"

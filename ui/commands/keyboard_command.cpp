@@ -6,9 +6,11 @@
 #include "ui/entry/keyboard_entry.h"
 #include "ui/menu.h"
 #include "ui/screen.h"
+#include "ui/window_scene.h"
 
 void keyboardCommand() {
     restorecrtmode();
+    announceScene(SCENE_TEXT_SCREEN);
     clrscr();
     polygonsLoaded = static_cast<int16_t>(readPolygonsFromKeyboard());
     if (polygonsLoaded == 1) {

@@ -10,6 +10,7 @@
 #include "ui/menu.h"
 #include "ui/message_wait.h"
 #include "ui/screen.h"
+#include "ui/window_scene.h"
 
 namespace {
 
@@ -50,6 +51,7 @@ void textScreenCommand() {
         return;
     }
     restorecrtmode();
+    announceScene(SCENE_TEXT_SCREEN);
     listResultsOnScreen();
     setgraphmode(graphMode);
     drawMenu();

@@ -6,9 +6,11 @@
 #include "ui/entry/screen_entry.h"
 #include "ui/menu.h"
 #include "ui/screen.h"
+#include "ui/window_scene.h"
 
 void screenCommand() {
     showPage(DRAWING_PAGE);
+    announceScene(SCENE_SCREEN_ENTRY);
     cleardevice();
     setfillstyle(FILL_SOLID, STATUS_BAR_FILL_COLOUR);
     setcolor(STATUS_BAR_OUTLINE_COLOUR);

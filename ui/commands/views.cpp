@@ -7,6 +7,7 @@
 #include "ui/menu.h"
 #include "ui/message_wait.h"
 #include "ui/screen.h"
+#include "ui/window_scene.h"
 
 namespace {
 
@@ -94,6 +95,7 @@ void viewPolysCommand() {
         return;
     }
     showPage(DRAWING_PAGE);
+    announceScene(SCENE_VIEW);
     drawInputPair();
     drawStatusBar();
     setfillstyle(FILL_EMPTY, BACKGROUND_COLOUR);
@@ -108,6 +110,7 @@ void viewPolysCommand() {
 
 void showResultGraphics() {
     showPage(DRAWING_PAGE);
+    announceScene(SCENE_VIEW);
     drawStatusBar();
     char title[SOURCE_TITLE_SIZE];
     displayTitle(title);
