@@ -34,3 +34,9 @@ bool sceneHasOwnCursor() {
 uint32_t sceneVersion() {
     return version;
 }
+
+void resetScene() {
+    title = PROGRAM_NAME;
+    ownCursor = false;
+    version = 0;
+}

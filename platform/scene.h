@@ -16,3 +16,6 @@ const std::string& sceneTitle();
 bool sceneHasOwnCursor();
 // Grows with every change of the description, so that the window knows when to follow.
 uint32_t sceneVersion();
+
+// Back to "VOXTELA" with the host's pointer shown, as at the start.
+void resetScene();

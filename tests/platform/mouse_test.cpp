@@ -186,7 +186,7 @@ const Host pointerRecorder = {
 // The screen entry sets the mouse to its cursor after every move of the pointer it follows,
 // with the cursor kept within limits of its own: that must not pull the person's pointer
 // back from beyond them. Its other moves of the cursor take the pointer along.
-TEST(MouseDriver, APositionSetInAnswerToMotionLeavesTheHostPointerAlone) {
+TEST_F(MouseDriver, APositionSetInAnswerToMotionLeavesTheHostPointerAlone) {
     installHost(&pointerRecorder);
     mouseReset();
     pointerMoves.clear();
@@ -211,5 +211,4 @@ TEST(MouseDriver, APositionSetInAnswerToMotionLeavesTheHostPointerAlone) {
     mouseGetMotion(&dx, &dy);  // nothing moved since
     mouseSetPosition(10, 329);
     EXPECT_EQ(pointerMoves.back(), std::make_pair(10, 329));
-    installHost(nullptr);
 }

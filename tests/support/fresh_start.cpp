@@ -9,6 +9,7 @@
 #include "platform/graphics.h"
 #include "platform/host.h"
 #include "platform/input.h"
+#include "platform/scene.h"
 #include "ui/commands/file_commands.h"
 #include "ui/entry/entry_cursor.h"
 #include "ui/entry/number_parsing.h"
@@ -36,6 +37,7 @@ void resetProgramState() {
     resetGraphics();
     resetTextScreen();
     resetMouse();
+    resetScene();
     clearKeyQueue();
 }
 
