@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/height_bands.h"
 #include "geometry/point.h"
-#include "geometry/polygon_shape.h"
+#include "geometry/segment_intersection.h"
 #include "geometry/tolerance.h"
 
 // A vertex this close to where it would go is there already: moving it would only shift it
@@ -19,19 +20,59 @@ static Point vertexOf(const Polygon& poly, int i) {
     return {poly.x[i], poly.y[i]};
 }
 
-// The nearest vertex of target within VERTEX_SNAP_DISTANCE of v: 1 and *to, or 0.
-static int nearVertex(Point v, const Polygon& target, Point* to) {
-    double best = VERTEX_SNAP_DISTANCE;
-    int found = 0;
-    for (int i = 0; i < target.count; i++) {
-        const Point w = vertexOf(target, i);
-        if (std::fabs(w.x - v.x) > best || std::fabs(w.y - v.y) > best) {
-            continue;
+// The target's sides and vertices filed by height bands, each where it can be within snapping
+// reach of a point, so that a vertex tries only those of its own band.
+constexpr int SNAP_BANDS = 32;
+
+struct SnapTarget {
+    const Polygon* poly;
+    HeightBands bands;
+    int16_t sideCount[SNAP_BANDS];
+    uint8_t sides[SNAP_BANDS][MAX_VERTICES];
+    int16_t vertexCount[SNAP_BANDS];
+    uint8_t vertices[SNAP_BANDS][MAX_VERTICES];
+};
+
+static void fileTarget(const Polygon& poly, SnapTarget* target) {
+    target->poly = &poly;
+    double bottom = poly.y[0];
+    double top = poly.y[0];
+    for (int i = 1; i < poly.count; i++) {
+        bottom = std::min(bottom, poly.y[i]);
+        top = std::max(top, poly.y[i]);
+    }
+    const double reach = 2 * ON_SIDE_SNAP_DISTANCE;
+    target->bands = heightBands(bottom - reach, top + reach, SNAP_BANDS);
+    std::fill(target->sideCount, target->sideCount + SNAP_BANDS, 0);
+    std::fill(target->vertexCount, target->vertexCount + SNAP_BANDS, 0);
+    for (int i = 0; i < poly.count; i++) {
+        const int j = (i + 1) % poly.count;
+        const int last = bandOf(target->bands, std::max(poly.y[i], poly.y[j]) + reach);
+        for (int b = bandOf(target->bands, std::min(poly.y[i], poly.y[j]) - reach); b <= last;
+             b++) {
+            target->sides[b][target->sideCount[b]++] = static_cast<uint8_t>(i);
         }
-        const double d = distanceBetween(v, w);
-        if (d <= best) {
-            best = d;
-            *to = w;
+        const int top = bandOf(target->bands, poly.y[i] + reach);
+        for (int b = bandOf(target->bands, poly.y[i] - reach); b <= top; b++) {
+            target->vertices[b][target->vertexCount[b]++] = static_cast<uint8_t>(i);
+        }
+    }
+}
+
+// The nearest vertex of target within VERTEX_SNAP_DISTANCE of v: 1 and *to, or 0.
+static int nearVertex(Point v, const SnapTarget& filed, Point* to) {
+    const Polygon& target = *filed.poly;
+    const int band = bandOf(filed.bands, v.y);
+    double best = VERTEX_SNAP_DISTANCE * VERTEX_SNAP_DISTANCE;
+    int found = 0;
+    for (int k = 0; k < filed.vertexCount[band]; k++) {
+        const int i = filed.vertices[band][k];
+        const double dx = target.x[i] - v.x;
+        const double dy = target.y[i] - v.y;
+        const double squared = dx * dx + dy * dy;
+        if (squared <= best) {
+            best = squared;
+            *to = vertexOf(target, i);
             found = 1;
         }
     }
@@ -42,21 +83,21 @@ static int nearVertex(Point v, const Polygon& target, Point* to) {
 // or within ON_SIDE_SNAP_DISTANCE where v lies in the band that the point-on-segment test
 // takes for the side's line (a cross product within EPSILON, wider across short sides).
 // 1 and *to, or 0.
-static int nearSide(Point v, const Polygon& target, Point* to) {
+static int nearSide(Point v, const SnapTarget& filed, Point* to) {
+    const Polygon& target = *filed.poly;
+    const int band = bandOf(filed.bands, v.y);
     double best = INFINITY;
-    for (int i = 0; i < target.count; i++) {
+    for (int k = 0; k < filed.sideCount[band]; k++) {
+        const int i = filed.sides[band][k];
         const Point p = vertexOf(target, i);
         const Point q = vertexOf(target, (i + 1) % target.count);
-        if (v.x < std::min(p.x, q.x) - ON_SIDE_SNAP_DISTANCE ||
-            v.x > std::max(p.x, q.x) + ON_SIDE_SNAP_DISTANCE ||
-            v.y < std::min(p.y, q.y) - ON_SIDE_SNAP_DISTANCE ||
-            v.y > std::max(p.y, q.y) + ON_SIDE_SNAP_DISTANCE) {
-            continue;
-        }
         const double dx = q.x - p.x;
         const double dy = q.y - p.y;
         const double lengthSquared = dx * dx + dy * dy;
-        if (lengthSquared == 0) {
+        // The cross product is v's distance from the side's line times the side's length.
+        const double cross = (v.x - p.x) * dy - (v.y - p.y) * dx;
+        const double reach = nearlyEqual(cross, 0.0) ? ON_SIDE_SNAP_DISTANCE : SIDE_SNAP_DISTANCE;
+        if (lengthSquared == 0 || cross * cross > reach * reach * lengthSquared) {
             continue;
         }
         const double t = ((v.x - p.x) * dx + (v.y - p.y) * dy) / lengthSquared;
@@ -65,8 +106,6 @@ static int nearSide(Point v, const Polygon& target, Point* to) {
         }
         const Point foot = {p.x + t * dx, p.y + t * dy};
         const double d = distanceBetween(v, foot);
-        const double cross = (v.x - p.x) * dy - (v.y - p.y) * dx;
-        const double reach = nearlyEqual(cross, 0.0) ? ON_SIDE_SNAP_DISTANCE : SIDE_SNAP_DISTANCE;
         if (d <= reach && d < best) {
             best = d;
             *to = foot;
@@ -80,12 +119,14 @@ static int nearSide(Point v, const Polygon& target, Point* to) {
 // vertices near each other's sides would push each other along, round after round.
 // Returns how many moved.
 static int snapOnto(Polygon* poly, const Polygon& given, const Polygon& target) {
+    static SnapTarget filed;
+    fileTarget(target, &filed);
     int moved = 0;
     for (int i = 0; i < poly->count; i++) {
         const Point v = vertexOf(*poly, i);
         Point to;
         if (v.x != given.x[i] || v.y != given.y[i] ||
-            (!nearVertex(v, target, &to) && !nearSide(v, target, &to))) {
+            (!nearVertex(v, filed, &to) && !nearSide(v, filed, &to))) {
             continue;
         }
         if (distanceBetween(v, to) <= PLACED_DISTANCE ||
@@ -99,17 +140,46 @@ static int snapOnto(Polygon* poly, const Polygon& given, const Polygon& target) 
     return moved;
 }
 
+static int vertexMoved(const Polygon& poly, const Polygon& given, int i) {
+    return poly.x[i] != given.x[i] || poly.y[i] != given.y[i];
+}
+
 // Two vertices of one polygon snapped together, or a side brought against another, leave a
-// polygon the engine cannot take.
-static int usableCopy(const Polygon& poly) {
-    for (int i = 0; i < poly.count; i++) {
-        for (int j = i + 1; j < poly.count; j++) {
-            if (samePoint(poly.x[i], poly.y[i], poly.x[j], poly.y[j])) {
+// polygon the engine cannot take. The given polygon is simple, so only what moved can have
+// made it otherwise: a moved vertex at another's place, a side with a moved end meeting a
+// side that does not follow or precede it (the pairs isSimple tests).
+static int usableCopy(const Polygon& poly, const Polygon& given) {
+    const int n = poly.count;
+    for (int i = 0; i < n; i++) {
+        if (!vertexMoved(poly, given, i)) {
+            continue;
+        }
+        for (int j = 0; j < n; j++) {
+            if (j != i && samePoint(poly.x[i], poly.y[i], poly.x[j], poly.y[j])) {
                 return 0;
             }
         }
     }
-    return isSimple(poly);
+    Segment out;
+    for (int i = 0; i < n; i++) {
+        const int i2 = (i + 1) % n;
+        if (!vertexMoved(poly, given, i) && !vertexMoved(poly, given, i2)) {
+            continue;
+        }
+        const Segment side = {poly.x[i], poly.y[i], poly.x[i2], poly.y[i2]};
+        for (int j = 0; j < n; j++) {
+            const int j2 = (j + 1) % n;
+            if (j == i || j2 == i || i2 == j) {
+                continue;
+            }
+            const Segment other = {poly.x[j], poly.y[j], poly.x[j2], poly.y[j2]};
+            if (segmentIntersection(&out, std::min(i, j) == i ? side : other,
+                                    std::min(i, j) == i ? other : side) != 0) {
+                return 0;
+            }
+        }
+    }
+    return 1;
 }
 
 int snapPair(const Polygon& a, const Polygon& b, Polygon* snappedA, Polygon* snappedB) {
@@ -121,5 +191,5 @@ int snapPair(const Polygon& a, const Polygon& b, Polygon* snappedA, Polygon* sna
             break;
         }
     }
-    return usableCopy(*snappedA) && usableCopy(*snappedB);
+    return usableCopy(*snappedA, a) && usableCopy(*snappedB, b);
 }
