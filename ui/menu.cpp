@@ -170,6 +170,12 @@ void moveHighlight(int16_t item) {
     highlightItem(selectedItem);
 }
 
+void returnFromTextScreen() {
+    setgraphmode(graphMode);
+    drawMenu();
+    highlightItem(selectedItem);
+}
+
 int16_t applyMenuKey(int16_t key) {
     switch (key) {
         case KEY_ENTER:

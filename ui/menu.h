@@ -43,6 +43,10 @@ void unhighlightItem(int16_t item);
 // Moves the highlight to item, keeping selectedColumn consistent with it.
 void moveHighlight(int16_t item);
 
+// Graphics on again in graphMode, with the menu drawn and selectedItem highlighted: how a
+// command that used the text screen comes back to the menu.
+void returnFromTextScreen();
+
 // One key of the menu loop other than Esc: moves the highlight for an arrow or a hot key
 // and returns the item whose command is to run now (Enter, hot key), else -1.
 int16_t applyMenuKey(int16_t key);

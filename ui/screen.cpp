@@ -157,6 +157,32 @@ void showPage(int page) {
     setvisualpage(page);
 }
 
+void drawStatusBar() {
+    setfillstyle(FILL_SOLID, STATUS_BAR_FILL_COLOUR);
+    setcolor(STATUS_BAR_OUTLINE_COLOUR);
+    bar3d(0, promptTop, maxX, maxY, 0, 0);
+    setcolor(normalColor);
+}
+
+void enterDrawingPage() {
+    showPage(DRAWING_PAGE);
+    cleardevice();
+    drawStatusBar();
+}
+
+void clearDrawingArea() {
+    setviewport(0, 0, maxX, promptTop - 1, 1);
+    clearviewport();
+    setviewport(0, 0, maxX, maxY, 1);
+}
+
+void leaveDrawingPage() {
+    cleardevice();
+    setfillstyle(FILL_EMPTY, BACKGROUND_COLOUR);
+    setcolor(normalColor);
+    showPage(MENU_PAGE);
+}
+
 int showMessage(int x, int y, int colour, const char* text) {
     const int width = textwidth(text);
     clearMessage(x, y);

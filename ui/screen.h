@@ -43,6 +43,21 @@ double screenToWorldY(int py);
 
 void showPage(int page);  // active and visual page
 
+// The drawing page's status bar, (0, promptTop)-(maxX, maxY): light grey with a white
+// outline, its texts on the row statusTextY. The bar's solid fill stays set, for the fields
+// a command repaints in it.
+void drawStatusBar();
+inline int statusTextY() {
+    return promptTop + 3;
+}
+// The drawing page shown and active, cleared, with the status bar along its bottom.
+void enterDrawingPage();
+// Everything above the status bar cleared.
+void clearDrawingArea();
+// The drawing page cleared and left with the fill empty and the colour normalColor, as
+// every command leaves it, and the menu page shown again.
+void leaveDrawingPage();
+
 // Clears the strip from (x, y) to the right edge and y + 8, draws text in colour, and
 // returns x + width + 8, where a prompt's input field begins.
 int showMessage(int x, int y, int colour, const char* text);

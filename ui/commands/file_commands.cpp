@@ -5,6 +5,7 @@
 #include "files/polygon_file.h"
 #include "geometry/workspace.h"
 #include "ui/colours.h"
+#include "ui/commands/refusals.h"
 #include "ui/commands/views.h"
 #include "ui/menu.h"
 #include "ui/message_wait.h"
@@ -45,13 +46,12 @@ void fileCommand() {
 }
 
 void writePolysCommand() {
-    if (!polygonsLoaded) {
-        showMessageAndWait("No polygons loaded. Press any key to continue.");
-    } else {
-        readFileName();
-        if (savePolygonFile(fileNameInput) == 0) {
-            showMessageAndWait("Write failed - bad filename?  Press any key to continue");
-        }
+    if (!requirePolygons()) {
+        return;
+    }
+    readFileName();
+    if (savePolygonFile(fileNameInput) == 0) {
+        showMessageAndWait("Write failed - bad filename?  Press any key to continue");
     }
     moveHighlight(ITEM_SCREEN);
 }

@@ -5,7 +5,6 @@
 #include "platform/graphics.h"
 #include "ui/entry/keyboard_entry.h"
 #include "ui/menu.h"
-#include "ui/screen.h"
 #include "ui/window_scene.h"
 
 void keyboardCommand() {
@@ -18,7 +17,5 @@ void keyboardCommand() {
         selectedItem = ITEM_INTERSECTION;
         selectedColumn = 1;
     }
-    setgraphmode(graphMode);
-    drawMenu();
-    highlightItem(selectedItem);
+    returnFromTextScreen();
 }

@@ -5,11 +5,10 @@
 #include "platform/console.h"
 #include "platform/graphics.h"
 #include "ui/commands/file_commands.h"
-#include "ui/commands/views.h"
+#include "ui/commands/refusals.h"
 #include "ui/keys.h"
 #include "ui/menu.h"
 #include "ui/message_wait.h"
-#include "ui/screen.h"
 #include "ui/window_scene.h"
 
 namespace {
@@ -46,21 +45,17 @@ void listResultsOnScreen() {
 }
 
 void textScreenCommand() {
-    if (resultCount <= 0) {
-        reportNoOutputPolygons();
+    if (!requireResult()) {
         return;
     }
     restorecrtmode();
     announceScene(SCENE_TEXT_SCREEN);
     listResultsOnScreen();
-    setgraphmode(graphMode);
-    drawMenu();
-    highlightItem(selectedItem);
+    returnFromTextScreen();
 }
 
 void diskFileCommand() {
-    if (resultCount <= 0) {
-        reportNoOutputPolygons();
+    if (!requireResult()) {
         return;
     }
     readFileName();

@@ -1,9 +1,12 @@
+#include "ui/commands/operation_command.h"
+
 #include "engine/operation.h"
 #include "engine/operation_input.h"
 #include "engine/report.h"
 #include "geometry/workspace.h"
 #include "ui/colours.h"
 #include "ui/commands/engine_report.h"
+#include "ui/commands/refusals.h"
 #include "ui/keys.h"
 #include "ui/menu.h"
 #include "ui/message_wait.h"
@@ -11,9 +14,7 @@
 
 void operationCommand() {
     currentOperation = static_cast<int16_t>(selectedItem - ITEM_INTERSECTION);
-    if (polygonsLoaded == 0) {
-        showMessageAndWait("No polygons loaded. Press any key to continue.");
-        moveHighlight(ITEM_SCREEN);
+    if (!requirePolygons()) {
         return;
     }
     if (polygonUsable(polygonA) != INPUT_USABLE || polygonUsable(polygonB) != INPUT_USABLE) {

@@ -3,19 +3,15 @@
 #include "files/source_record.h"
 #include "platform/graphics.h"
 #include "ui/colours.h"
+#include "ui/commands/refusals.h"
 #include "ui/keys.h"
 #include "ui/menu.h"
-#include "ui/message_wait.h"
 #include "ui/screen.h"
 #include "ui/window_scene.h"
 
 namespace {
 
 constexpr const char* TOGGLE_HELP = "Enter toggles graphs, any other key returns";
-
-int barTextY() {
-    return promptTop + 3;
-}
 
 // sourceTitle in upper case, always 12 characters wide (it is empty before any entry),
 // so that the texts after it keep their places.
@@ -31,27 +27,13 @@ void displayTitle(char title[SOURCE_TITLE_SIZE]) {
     title[SOURCE_TITLE_WIDTH] = '\0';
 }
 
-// Leaves the solid light-grey fill set, which the label field of the result view uses.
-void drawStatusBar() {
-    setfillstyle(FILL_SOLID, STATUS_BAR_FILL_COLOUR);
-    setcolor(STATUS_BAR_OUTLINE_COLOUR);
-    bar3d(0, promptTop, maxX, maxY, 0, 0);
-    setcolor(normalColor);
-}
-
 void drawBarText(int x, const char* text) {
-    drawTextf(x, barTextY(), STATUS_TEXT_COLOUR, "%s", text);
+    drawTextf(x, statusTextY(), STATUS_TEXT_COLOUR, "%s", text);
 }
 
 void drawInputPair() {
     drawPolygon(polygonA, POLYGON_A_COLOUR);
     drawPolygon(polygonB, POLYGON_B_COLOUR);
-}
-
-void clearDrawingArea() {
-    setviewport(0, 0, maxX, promptTop - 1, 1);
-    clearviewport();
-    setviewport(0, 0, maxX, maxY, 1);
 }
 
 void drawResult() {
@@ -61,15 +43,8 @@ void drawResult() {
 }
 
 void showLabel(int labelX, int helpX, const char* label) {
-    bar(labelX, barTextY(), helpX - 1, maxY - 1);
+    bar(labelX, statusTextY(), helpX - 1, maxY - 1);
     drawBarText(labelX, label);
-}
-
-void leaveDrawingPage() {
-    cleardevice();
-    setfillstyle(FILL_EMPTY, BACKGROUND_COLOUR);
-    setcolor(normalColor);
-    showPage(MENU_PAGE);
 }
 
 }  // namespace
@@ -89,14 +64,13 @@ void drawPolygon(const Polygon& polygon, int colour) {
 }
 
 void viewPolysCommand() {
-    if (!polygonsLoaded) {
-        showMessageAndWait("No polygons loaded. Press any key to continue.");
-        moveHighlight(ITEM_SCREEN);
+    if (!requirePolygons()) {
         return;
     }
-    showPage(DRAWING_PAGE);
+    enterDrawingPage();
     announceScene(SCENE_VIEW);
     drawInputPair();
+    // Coordinates from a file may reach below the square: the bar stays whole over them.
     drawStatusBar();
     setfillstyle(FILL_EMPTY, BACKGROUND_COLOUR);
     char title[SOURCE_TITLE_SIZE];
@@ -109,9 +83,8 @@ void viewPolysCommand() {
 }
 
 void showResultGraphics() {
-    showPage(DRAWING_PAGE);
+    enterDrawingPage();
     announceScene(SCENE_VIEW);
-    drawStatusBar();
     char title[SOURCE_TITLE_SIZE];
     displayTitle(title);
     const char* operationName = operationNames[currentOperation];
@@ -139,14 +112,7 @@ void showResultGraphics() {
 }
 
 void graphicsScreenCommand() {
-    if (resultCount > 0) {
+    if (requireResult()) {
         showResultGraphics();
-    } else {
-        reportNoOutputPolygons();
     }
-}
-
-void reportNoOutputPolygons() {
-    showMessageAndWait("No output polygons. Press any key to continue");
-    moveHighlight(polygonsLoaded ? ITEM_INTERSECTION : ITEM_SCREEN);
 }

@@ -11,10 +11,6 @@ void drawPolygon(const Polygon& polygon, int colour);
 // The result view with its Enter toggle to the input pair; only while resultCount > 0.
 void showResultGraphics();
 
-// "No output polygons" on the message line, then the highlight to where a result can be
-// made: Intersection with a pair loaded, else Screen.
-void reportNoOutputPolygons();
-
 // The menu's View Polys and Graphics Screen items.
 void viewPolysCommand();
 void graphicsScreenCommand();

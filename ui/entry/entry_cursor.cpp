@@ -103,7 +103,7 @@ void moveCursorByKey(int16_t key) {
 
 void showCursorCoordinates() {
     bar(COORDINATES_X, promptTop + 1, maxX - 2, maxY - 1);
-    drawTextf(COORDINATES_X, promptTop + 3, COORDINATES_COLOUR, "%.2f  %.2f",
+    drawTextf(COORDINATES_X, statusTextY(), COORDINATES_COLOUR, "%.2f  %.2f",
               screenToWorldX(cursorX), screenToWorldY(cursorY));
     // The prompt strip's messages clear to the screen's edge, through the outline.
     setcolor(STATUS_BAR_OUTLINE_COLOUR);

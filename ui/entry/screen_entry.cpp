@@ -23,13 +23,7 @@ void resetScreenPolygons() {
 namespace {
 
 void showPrompt(const char* text) {
-    showMessage(promptX, promptTop + 3, STATUS_TEXT_COLOUR, text);
-}
-
-void clearDrawingArea() {
-    setviewport(0, 0, maxX, promptTop - 1, 1);
-    clearviewport();
-    setviewport(0, 0, maxX, maxY, 1);
+    showMessage(promptX, statusTextY(), STATUS_TEXT_COLOUR, text);
 }
 
 void keepMarked(ScreenPolygon* polygon) {
