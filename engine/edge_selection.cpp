@@ -1,5 +1,7 @@
 #include "engine/edge_selection.h"
 
+#include <algorithm>
+
 #include "engine/engine_state.h"
 #include "engine/failure_messages.h"
 #include "engine/point_location.h"
@@ -7,29 +9,38 @@
 #include "engine/x_index.h"
 #include "geometry/tolerance.h"
 
-// The lowest-numbered stored edge that starts at `from` and ends at `to`, below `limit`.
-// A bucket's edges come in index order, so the rest of a bucket is passed over from the
-// first edge at or past the limit.
-static int firstEdgeBetween(Point from, Point to, int limit) {
-    visitXNear(engineState.storedStarts, from.x, [&](int i) {
-        if (i >= limit) {
+// The first stored edge that matches the piece from p to q either way decides, the same
+// direction tested first: 1 the piece is stored already, 0 it is not; *opposite is the first
+// edge stored the other way round, edgeCount when none comes first. An edge and the piece
+// match either way only when their smaller x are within the tolerance of each other (the
+// smaller of two values moves no more than they do), so one look through the edges filed
+// near the piece's smaller x finds both. A bucket's edges come in index order, so the rest of
+// a bucket is passed over from the first edge at or past the one that decides so far.
+static int storedAlready(Point p, Point q, int* opposite) {
+    int same = edgeCount;
+    int reverse = edgeCount;
+    visitXNear(engineState.storedLeftEnds, std::min(p.x, q.x), [&](int i) {
+        if (i >= same || i >= reverse) {
             return 0;
         }
         const Edge& e = edgeList[i];
-        if (samePoint(from.x, from.y, e.x1, e.y1) && samePoint(to.x, to.y, e.x2, e.y2)) {
-            limit = i;
+        if (samePoint(p.x, p.y, e.x1, e.y1) && samePoint(q.x, q.y, e.x2, e.y2)) {
+            same = i;
+            return 0;
+        }
+        if (samePoint(q.x, q.y, e.x1, e.y1) && samePoint(p.x, p.y, e.x2, e.y2)) {
+            reverse = i;
             return 0;
         }
         return 1;
     });
-    return limit;
+    *opposite = reverse;
+    return same < edgeCount && same < reverse;
 }
 
 int addEdge(Point p, Point q) {
-    // The first stored edge that matches either way decides, the same direction tested first.
-    const int same = firstEdgeBetween(p, q, edgeCount);
-    const int opposite = firstEdgeBetween(q, p, same);
-    if (same < edgeCount && same <= opposite) {
+    int opposite = edgeCount;
+    if (storedAlready(p, q, &opposite)) {
         return 0;
     }
     if (opposite < edgeCount) {
@@ -42,6 +53,7 @@ int addEdge(Point p, Point q) {
     }
     edgeList[edgeCount] = {p.x, p.y, q.x, q.y, 0};
     addToXIndex(&engineState.storedStarts, edgeCount, p.x);
+    addToXIndex(&engineState.storedLeftEnds, edgeCount, std::min(p.x, q.x));
     edgeCount++;
     return 1;
 }

@@ -9,6 +9,7 @@ void resetEngineState() {
     }
     edgeCount = 0;
     clearXIndex(&engineState.storedStarts);
+    clearXIndex(&engineState.storedLeftEnds);
     // Nothing is prepared; the vertex-list step prepares both locators afresh.
     engineState.locatorA.edgeCount = 0;
     engineState.locatorB.edgeCount = 0;

@@ -25,7 +25,9 @@ struct EngineState {
     // The points inserted on one edge's stretch of the ring, while a point is placed on it.
     int16_t stretchNodes[MAX_NODES + 1];
     // edgeList by start point; addEdge enters every edge it stores.
-    StartIndex storedStarts;
+    EdgeIndex storedStarts;
+    // edgeList by the smaller x of each edge's two ends, which an edge and its reverse share.
+    EdgeIndex storedLeftEnds;
     // The rules of the pass under way, and what edge selection saw of the steps' agreement.
     PassRules rules;
     int unmatchedSharedPiece;  // a piece offered as along the other boundary, not in its ring

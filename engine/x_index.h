@@ -21,14 +21,14 @@ constexpr int X_BUCKETS = 64;
 // links are 16 bits wide where that holds every one.
 template <int CAPACITY>
 struct XIndex {
-    using Link = std::conditional_t<(CAPACITY < INT16_MAX), int16_t, int32_t>;
+    using Link = std::conditional_t<(CAPACITY < INT16_MAX), int16_t,
+                                    std::conditional_t<(CAPACITY < UINT16_MAX), uint16_t, int32_t>>;
     Link firstLink[X_BUCKETS];
     Link lastLink[X_BUCKETS];  // meaningful only where firstLink is not 0
     Link nextLink[CAPACITY];
 };
 
-// edgeList by the start of each edge, and a vertex list's nodes.
-using StartIndex = XIndex<MAX_EDGES>;
+using EdgeIndex = XIndex<MAX_EDGES>;
 using NodeIndex = XIndex<MAX_NODES>;
 
 template <int CAPACITY>

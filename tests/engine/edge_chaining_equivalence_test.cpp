@@ -24,7 +24,8 @@ double jitter(Random* random) {
 }
 
 Point jittered(Random* random, int node) {
-    const double step = 0.125;
+    // On the lines of the 1/1024 stretches by which edges are filed, in different buckets.
+    const double step = 131.0 / 1024;
     return {0.25 + step * (node % 5) + jitter(random), 0.25 + step * (node / 5) + jitter(random)};
 }
 
