@@ -1,0 +1,12 @@
+#pragma once
+
+// Text typed on a host's keyboard, in UTF-8, as keys of the screen's character set.
+
+#include <string>
+
+// Queues each character as its code page 437 code; characters the screen cannot show are
+// dropped, and so is the rest of text that is not UTF-8. False when nothing was queued.
+bool queueTypedText(const std::string& text);
+
+// True for text of exactly one character, such as the name of a key that types it.
+bool isOneCharacter(const std::string& text);
