@@ -26,6 +26,10 @@ namespace {
 // have nothing new for them until the program yields: they are answered without waiting.
 // A loop of mouse queries alone still yields on every third.
 constexpr int UNWAITED_MOUSE_QUERIES = 2;
+// Every wake-up of a page costs the browser a fraction of a millisecond, so a poll that
+// finds nothing waits longer here than a window's would. Any event still ends it at once,
+// and a poll that must end in time to present a frame is not lengthened.
+constexpr int IDLE_POLL_WAIT_MS = 50;
 constexpr int CTRL_D = 4;
 constexpr int CTRL_Z = 26;
 constexpr int BUTTON_MAIN = 0;  // DOM MouseEvent.button
@@ -235,7 +239,10 @@ int webWait(HostRequest request, int timeoutMs) {
     }
     page.mouseQueriesUnwaited = 0;
     if (!page.inputArrived) {
-        suspendUntilEvent(timeoutMs, !keyQueued() && pictureCurrent());
+        const bool current = pictureCurrent();
+        const int waitMs =
+            timeoutMs >= 0 && current ? std::max(timeoutMs, IDLE_POLL_WAIT_MS) : timeoutMs;
+        suspendUntilEvent(waitMs, !keyQueued() && current);
     }
     return std::exchange(page.inputArrived, false) ? HOST_INPUT : HOST_IDLE;
 }

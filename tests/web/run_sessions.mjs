@@ -1,0 +1,152 @@
+// The program's page in Debian's Chromium against the native program: each session in
+// sessions/ runs under voxtela-replay for the reference and in the page through the
+// browser, and every screenshot must match pixel for pixel, every written file byte for
+// byte. Then the page must start quickly and idle without using the processor.
+//   node run_sessions.mjs --page DIR --replay PROGRAM --data DIR --out DIR [SESSION...]
+import fs from "node:fs";
+import path from "node:path";
+import {spawnSync} from "node:child_process";
+import {fileURLToPath, pathToFileURL} from "node:url";
+import {parseArgs} from "node:util";
+import {measureCpu, ProgramPage, startBrowser, stopBrowser} from "./browser.mjs";
+import {readPng, writePng} from "./png.mjs";
+import {parseScript} from "./replay_script.mjs";
+import {screenDifference} from "./screen_difference.mjs";
+
+const here = path.dirname(fileURLToPath(import.meta.url));
+const IDLE_SECONDS = 10;
+// The browser finishes compiling the program in the background for a second or two after
+// the page has started: idling is measured after that.
+const START_SECONDS = 3;
+const IDLE_LIMIT_PERCENT = 3;
+
+const {values: options, positionals: chosen} = parseArgs({
+  options: {page: {type: "string"}, replay: {type: "string"}, data: {type: "string"},
+            out: {type: "string"}},
+  allowPositionals: true,
+});
+for (const name of ["page", "replay", "data", "out"]) {
+  if (!options[name]) {
+    console.error(`usage: run_sessions.mjs --page DIR --replay PROGRAM --data DIR --out DIR [SESSION...]`);
+    process.exit(2);
+  }
+}
+const pageUrl = pathToFileURL(path.resolve(options.page, "index.html")).href;
+const sessionsDir = path.join(here, "sessions");
+const pickedDir = path.join(here, "picked");
+const pickedFiles = fs.readdirSync(pickedDir).map((name) => path.join(pickedDir, name));
+
+const results = [];
+function report(name, problems) {
+  results.push(problems.length === 0);
+  console.log(`${problems.length === 0 ? "ok  " : "FAIL"} ${name}`);
+  for (const problem of problems) console.log(`     ${problem}`);
+}
+
+// The session under voxtela-replay in a folder of its own, beside poly.dat and the files
+// the page's user picks: the shots it wrote and the files the program wrote there.
+function runNative(session, script, folder) {
+  fs.mkdirSync(folder, {recursive: true});
+  const inputs = [path.join(options.data, "poly.dat"), ...pickedFiles];
+  for (const file of inputs) fs.copyFileSync(file, path.join(folder, path.basename(file)));
+  const scriptFile = path.resolve(folder, `${session}.replay`);
+  fs.writeFileSync(scriptFile, script);
+  const run = spawnSync(path.resolve(options.replay), [scriptFile], {cwd: folder, encoding: "utf8"});
+  const problems = [];
+  if (run.status !== 0 || run.stderr !== "") {
+    problems.push(`voxtela-replay ended with ${run.status}: ${run.stderr.trim()}`);
+  }
+  const shots = new Set(parseScript(script).filter((s) => s.action === "shot").map((s) => s.file));
+  const notWritten = new Set([...inputs.map((f) => path.basename(f)), path.basename(scriptFile), ...shots]);
+  const written = {};
+  for (const name of fs.readdirSync(folder)) {
+    if (!notWritten.has(name)) written[name] = fs.readFileSync(path.join(folder, name));
+  }
+  return {problems, written};
+}
+
+async function runInPage(browser, steps, nativeFolder, outFolder) {
+  const problems = [];
+  const program = await ProgramPage.open(browser, pageUrl);
+  try {
+    await program.pick(pickedFiles);
+    for (const step of steps) {
+      if (step.action === "text") {
+        problems.push(`line ${step.line}: the page has no text dump; use shot`);
+      } else if (step.action === "shot") {
+        const shot = await program.shot();
+        const reference = readPng(fs.readFileSync(path.join(nativeFolder, step.file)));
+        const difference = screenDifference(shot, reference);
+        if (difference) {
+          fs.mkdirSync(outFolder, {recursive: true});
+          fs.writeFileSync(path.join(outFolder, step.file), writePng(shot));
+          problems.push(`line ${step.line}: ${step.file} differs from the native shot: ${difference}`);
+        }
+      } else {
+        await program.perform(step);
+      }
+    }
+    if (!(await program.ended())) problems.push("the program had not ended at the end of the session");
+    const downloads = await program.downloadAll();
+    problems.push(...program.errors.map((error) => `console error: ${error}`));
+    return {problems, downloads};
+  } finally {
+    await program.close();
+  }
+}
+
+function compareFiles(written, downloads) {
+  const problems = [];
+  for (const name of new Set([...Object.keys(written), ...Object.keys(downloads)])) {
+    if (!(name in downloads)) problems.push(`${name}: written natively, not offered by the page`);
+    else if (!(name in written)) problems.push(`${name}: offered by the page, not written natively`);
+    else if (!downloads[name]?.equals(written[name])) problems.push(`${name}: the download differs`);
+  }
+  return problems;
+}
+
+async function runSession(browser, session) {
+  const script = fs.readFileSync(path.join(sessionsDir, `${session}.replay`), "utf8");
+  const nativeFolder = path.join(options.out, session, "native");
+  fs.rmSync(path.join(options.out, session), {recursive: true, force: true});
+  const native = runNative(session, script, nativeFolder);
+  if (native.problems.length > 0) return report(session, native.problems);
+  const page = await runInPage(browser, parseScript(script), nativeFolder,
+                               path.join(options.out, session, "page"));
+  report(session, [...page.problems, ...compareFiles(native.written, page.downloads)]);
+}
+
+// The page waiting in the menu, then with the cross-hair of the screen entry.
+async function runIdleChecks(browser) {
+  const program = await ProgramPage.open(browser, pageUrl);
+  const starting = await measureCpu(browser, START_SECONDS);
+  console.log(`     start to the menu: ${program.startMs} ms; the ${START_SECONDS} s after it: ` +
+              `${starting.browser.toFixed(2)} % of a core for the whole browser`);
+  const places = [["in the menu", []], ["in the screen entry", ["s"]]];
+  for (const [place, keys] of places) {
+    for (const key of keys) await program.perform({action: "keys", keys: [key]});
+    const used = await measureCpu(browser, IDLE_SECONDS);
+    const figures = `${used.browser.toFixed(2)} % of a core for the whole browser, ` +
+                    `${used.renderer.toFixed(2)} % for the page's process`;
+    report(`idle ${place} for ${IDLE_SECONDS} s: ${figures}`,
+           used.browser < IDLE_LIMIT_PERCENT ? [] : [`over ${IDLE_LIMIT_PERCENT} %`]);
+  }
+  report("no console errors while idle", program.errors);
+  await program.close();
+}
+
+const sessions = chosen.length > 0 ? chosen
+  : fs.readdirSync(sessionsDir).filter((n) => n.endsWith(".replay")).map((n) => n.slice(0, -7)).sort();
+const chromium = await startBrowser();
+const {browser} = chromium;
+try {
+  for (const session of sessions) await runSession(browser, session);
+  if (chosen.length === 0) await runIdleChecks(browser);
+} catch (error) {
+  report("browser sessions", [error.stack ?? String(error)]);
+} finally {
+  await stopBrowser(chromium);
+}
+const passed = results.filter(Boolean).length;
+console.log(`${passed} passed, ${results.length - passed} failed`);
+process.exit(passed === results.length ? 0 : 1);
