@@ -17,6 +17,7 @@
 #include "platform/graphics_state.h"
 #include "platform/host.h"
 #include "platform/input.h"
+#include "platform/key_codes.h"
 #include "platform/palette.h"
 #include "platform/typed_text.h"
 
@@ -30,8 +31,6 @@ constexpr int UNWAITED_MOUSE_QUERIES = 2;
 // finds nothing waits longer here than a window's would. Any event still ends it at once,
 // and a poll that must end in time to present a frame is not lengthened.
 constexpr int IDLE_POLL_WAIT_MS = 50;
-constexpr int CTRL_D = 4;
-constexpr int CTRL_Z = 26;
 constexpr int BUTTON_MAIN = 0;  // DOM MouseEvent.button
 constexpr int BUTTON_SECONDARY = 2;
 
@@ -145,7 +144,7 @@ EM_BOOL onKeyDown(int /*type*/, const EmscriptenKeyboardEvent* event, void* /*da
                event->key[1] == '\0') {
         // Ctrl+D and Ctrl+Z end the input of the line reader; other Ctrl keys stay the
         // browser's.
-        taken = queueKey(event->key[0] == 'd' ? CTRL_D : CTRL_Z);
+        taken = queueKey(event->key[0] == 'd' ? KEY_CODE_END_OF_INPUT : KEY_CODE_CTRL_Z);
     } else if (isTypingKey(*event) && isOneCharacter(event->key)) {
         taken = queueTypedText(event->key);
     }

@@ -112,15 +112,17 @@ export class ProgramPage {
     }
   }
 
-  // The first whole CSS pixel inside screen pixel (x, y) of the canvas as shown.
+  // The first whole CSS pixel inside screen pixel (x, y) of the canvas as shown (the page
+  // puts the canvas on whole CSS pixels, each screen pixel at least one wide and high).
   async canvasPoint(x, y) {
     const box = await this.page.$eval("#screen", (canvas) => {
       const rect = canvas.getBoundingClientRect();
       return {left: rect.left, top: rect.top, width: rect.width, height: rect.height};
     });
+    const firstInside = (pixel, size, count) => Math.floor((pixel * size + count - 1) / count);
     return {
-      x: box.left + Math.ceil((x * box.width) / SCREEN_WIDTH),
-      y: box.top + Math.ceil((y * box.height) / SCREEN_HEIGHT),
+      x: box.left + firstInside(x, box.width, SCREEN_WIDTH),
+      y: box.top + firstInside(y, box.height, SCREEN_HEIGHT),
     };
   }
 

@@ -50,11 +50,15 @@ function runNative(session, script, folder) {
   const inputs = [path.join(options.data, "poly.dat"), ...pickedFiles];
   for (const file of inputs) fs.copyFileSync(file, path.join(folder, path.basename(file)));
   const scriptFile = path.resolve(folder, `${session}.replay`);
-  fs.writeFileSync(scriptFile, script);
+  // One line more, which the program leaves unused if it ended by itself.
+  fs.writeFileSync(scriptFile, `${script}\nkey Esc\n`);
   const run = spawnSync(path.resolve(options.replay), [scriptFile], {cwd: folder, encoding: "utf8"});
   const problems = [];
-  if (run.status !== 0 || run.stderr !== "") {
+  const endedByItself = "voxtela-replay: the program ended with 1 input line of the script unused\n";
+  if (run.status !== 0 || (run.stderr !== "" && run.stderr !== endedByItself)) {
     problems.push(`voxtela-replay ended with ${run.status}: ${run.stderr.trim()}`);
+  } else if (run.stderr !== endedByItself) {
+    problems.push("the session does not end the program: end it with Esc in the menu");
   }
   const shots = new Set(parseScript(script).filter((s) => s.action === "shot").map((s) => s.file));
   const notWritten = new Set([...inputs.map((f) => path.basename(f)), path.basename(scriptFile), ...shots]);

@@ -16,12 +16,16 @@ const downloadList = document.getElementById("downloads");
 const seenFiles = new Map();
 const downloadLinks = new Map();
 
-// The largest 4:3 area that fits, in whole CSS pixels.
+// The largest 4:3 area that fits, centred, in whole CSS pixels: a pointer position then
+// falls on the screen pixel it shows.
 function fitScreen() {
   const stage = screenCanvas.parentElement;
   const width = Math.floor(Math.min(stage.clientWidth, (stage.clientHeight * 4) / 3));
+  const height = Math.floor((width * 3) / 4);
   screenCanvas.style.width = `${width}px`;
-  screenCanvas.style.height = `${Math.floor((width * 3) / 4)}px`;
+  screenCanvas.style.height = `${height}px`;
+  screenCanvas.style.left = `${Math.floor((stage.clientWidth - width) / 2)}px`;
+  screenCanvas.style.top = `${Math.floor((stage.clientHeight - height) / 2)}px`;
 }
 
 function showNotice(text, withRestart) {
