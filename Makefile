@@ -1,6 +1,7 @@
 # The two set-up commands of the README, and a few more for developers.
 #   make run      install what the program needs, build it, open it
-#   make test     install everything, build the three builds, run every suite
+#   make web      install what the page needs, build it in build-web/page/
+#   make test     install everything, build the four builds, run every suite
 #   make bench    build and run the benchmarks (tables also in build-bench/bench/*.md)
 #   make fuzz     run every fuzz target for SECONDS seconds each
 # Every stage prints one line; its whole output goes to a log in build/logs/.
@@ -11,10 +12,13 @@ STAGE   := bash scripts/stage.sh
 LOGS    := build/logs
 CONFIGURE := cmake -G Ninja -S .
 
-.PHONY: run test bench fuzz deps-run deps-test build build-asan build-bench build-fuzz format
+.PHONY: run web test bench fuzz deps-run deps-web deps-test build build-asan build-bench build-fuzz format
 
 deps-run:
 	@bash scripts/install-deps.sh run
+
+deps-web:
+	@bash scripts/install-deps.sh web
 
 deps-test:
 	@bash scripts/install-deps.sh test
@@ -51,9 +55,28 @@ build-fuzz: deps-test
 	@$(STAGE) "Building build-fuzz/" $(LOGS)/build-fuzz.log \
 		cmake --build build-fuzz -j $(JOBS) --target fuzz_targets
 
+# The page: the program compiled to WebAssembly with Debian's Emscripten. The font generator
+# runs on this machine, so the native build makes it first. Node.js from elsewhere than
+# Debian needs NODE_PATH to find Debian's acorn, which emcc's optimiser uses.
+WEB_ENV := env NODE_PATH=/usr/share/nodejs
+web: deps-web build/build.ninja
+	@$(STAGE) "Building the font generator" $(LOGS)/build-fontgen.log \
+		cmake --build build -j $(JOBS) --target psf_to_source
+	@$(STAGE) "Configuring build-web/ (Emscripten)" $(LOGS)/configure-web.log \
+		$(WEB_ENV) emcmake $(CONFIGURE) -B build-web -DCMAKE_BUILD_TYPE=Release \
+		-DVOXTELA_FONT_GENERATOR=$(CURDIR)/build/platform/psf_to_source
+	@$(STAGE) "Building the page in build-web/page/" $(LOGS)/build-web.log \
+		$(WEB_ENV) cmake --build build-web -j $(JOBS)
+
+# The browser tests' driver, puppeteer-core at the version of the lock file, which uses
+# Debian's Chromium and downloads no browser.
+tests/web/node_modules/.package-lock.json: tests/web/package.json tests/web/package-lock.json
+	@$(STAGE) "Installing the browser tests' driver" $(LOGS)/npm.log \
+		env PUPPETEER_SKIP_DOWNLOAD=1 npm ci --prefix tests/web --no-audit --no-fund
+
 # The fuzz targets run briefly on their corpora, all at once, so a regression shows here.
 test: TEST_START := $(shell date +%s)
-test: build build-asan build-fuzz
+test: build build-asan build-fuzz web tests/web/node_modules/.package-lock.json
 	@bash scripts/run-suites.sh $(JOBS) 30 $(TEST_START)
 
 # The engine against its peers in a Release build (-O3, the same flags for the engine and

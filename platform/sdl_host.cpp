@@ -11,14 +11,13 @@
 #include <cstring>
 #include <string>
 
-#include "platform/cp437.h"
 #include "platform/graphics_state.h"
 #include "platform/host.h"
 #include "platform/input.h"
 #include "platform/palette.h"
 #include "platform/picture_fit.h"
 #include "platform/scene.h"
-#include "platform/utf8.h"
+#include "platform/typed_text.h"
 #include "platform/window_icon.h"
 
 namespace {
@@ -447,23 +446,6 @@ bool keyEvent(const SDL_KeyboardEvent& event) {
     return false;
 }
 
-// Text the screen's character set cannot show is dropped.
-bool textEvent(const std::string& text) {
-    bool queued = false;
-    for (size_t i = 0; i < text.size();) {
-        const long codePoint = decodeUtf8(text, &i);
-        if (codePoint < 0) {
-            return queued;
-        }
-        const int code = codePoint < 0x80 ? static_cast<int>(codePoint)
-                                          : cp437FromUnicode(static_cast<char32_t>(codePoint));
-        if (code > 0) {
-            queued = queueKey(code) || queued;
-        }
-    }
-    return queued;
-}
-
 // True for an event that is input to the program.
 bool handleEvent(const SDL_Event& event) {
     switch (event.type) {
@@ -475,7 +457,7 @@ bool handleEvent(const SDL_Event& event) {
         case SDL_KEYDOWN:
             return keyEvent(event.key);
         case SDL_TEXTINPUT:
-            return textEvent(event.text.text);
+            return queueTypedText(event.text.text);
         case SDL_MOUSEMOTION:
             pointerEvent(event.motion.x, event.motion.y);
             return true;

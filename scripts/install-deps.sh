@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Installs the Debian packages of one of two lists:
+# Installs the Debian packages of one of three lists:
 #   install-deps.sh run     what building and running the program needs (make run)
-#   install-deps.sh test    that and what the tests, benchmarks and fuzzers need (make test);
-#                           the default
+#   install-deps.sh web     that and the compiler of the web page (make web)
+#   install-deps.sh test    all that and what the tests, benchmarks and fuzzers need
+#                           (make test); the default
 # With --dry-run it prints each package of the list as "installed" or "missing" and the
 # command it would run, and installs nothing.
 # Quick and silent when everything is present; uses sudo only when not root. apt's own
@@ -16,19 +17,25 @@ run_packages=(
   libsdl2-dev console-setup-linux libpng-dev zlib1g-dev
 )
 
+# Emscripten, which compiles the program for the web page; it brings Node.js.
+web_packages=(
+  emscripten
+)
+
 # The test frameworks, the libraries the benchmarks compare against, Python for the timing of
-# whole programs, clang for the fuzzers, the X server and tools of the window test, and the
-# checkers of the SVG output and of the installed files.
+# whole programs, clang for the fuzzers, the X server and tools of the window test, the
+# checkers of the SVG output and of the installed files, and the browser of the page's tests.
 test_packages=(
   pkg-config libgtest-dev libgmock-dev libbenchmark-dev python3
   libpolyclipping-dev libgeos-dev libboost-dev
   clang-14 libclang-rt-14-dev
   xvfb xdotool x11-utils imagemagick openbox libxml2-utils
   desktop-file-utils man-db
+  chromium
 )
 
 usage() {
-    echo "usage: install-deps.sh [run|test] [--dry-run]" >&2
+    echo "usage: install-deps.sh [run|web|test] [--dry-run]" >&2
     exit 2
 }
 
@@ -36,14 +43,18 @@ list=test
 dry_run=false
 for argument in "$@"; do
     case $argument in
-        run | test) list=$argument ;;
+        run | web | test) list=$argument ;;
         --dry-run) dry_run=true ;;
         *) usage ;;
     esac
 done
 
 packages=("${run_packages[@]}")
+[[ $list == run ]] || packages+=("${web_packages[@]}")
 [[ $list == test ]] && packages+=("${test_packages[@]}")
+# The browser tests install their driver with npm. A Node.js from elsewhere brings its own
+# npm, and Debian's npm package would conflict with it, so it is added only when missing.
+[[ $list == test ]] && ! command -v npm >/dev/null && packages+=(npm)
 
 missing=()
 for p in "${packages[@]}"; do

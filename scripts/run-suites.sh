@@ -68,6 +68,15 @@ fuzz_passed=$(grep -acE '^fuzz [a-z_]+: ok' "$fuzz_log")
 fuzz_total=$(grep -acE '^fuzz [a-z_]+: ' "$fuzz_log")
 record "fuzz targets" "$fuzz_status" "$fuzz_passed of $fuzz_total targets" "$fuzz_log"
 
+# The page in Chromium against voxtela-replay; its runner closes on "N passed, M failed".
+browser_log=$logs/test-browser.log
+bash scripts/stage.sh "Testing: the page in Chromium" "$browser_log" \
+    node tests/web/run_sessions.mjs --page build-web/page --replay build/apps/voxtela-replay \
+    --data data --out build-web/sessions
+browser_status=$?
+browser_counts=$(grep -aE '^[0-9]+ passed, [0-9]+ failed$' "$browser_log" | tail -n 1)
+record "browser test" "$browser_status" "${browser_counts:-no test ran}" "$browser_log"
+
 elapsed=$(($(date +%s) - start))
 echo
 echo "Summary:"
