@@ -30,7 +30,7 @@ constexpr int UNWAITED_MOUSE_QUERIES = 2;
 // Every wake-up of a page costs the browser a fraction of a millisecond, so a poll that
 // finds nothing waits longer here than a window's would. Any event still ends it at once,
 // and a poll that must end in time to present a frame is not lengthened.
-constexpr int IDLE_POLL_WAIT_MS = 50;
+constexpr int IDLE_POLL_WAIT_MS = 100;
 constexpr int BUTTON_MAIN = 0;  // DOM MouseEvent.button
 constexpr int BUTTON_SECONDARY = 2;
 
@@ -64,7 +64,7 @@ EM_ASYNC_JS(void, suspendUntilEvent, (int timeoutMs, int settled), {
     const status = Module.voxtelaStatus;
     status.waits++;
     status.settled = settled != 0;
-    if (Module.onProgramWaiting) Module.onProgramWaiting();
+    if (Module.onProgramWaiting) Module.onProgramWaiting(status);
     await new Promise((resolve) => {
         const timer = timeoutMs >= 0 ? setTimeout(resolve, timeoutMs) : undefined;
         Module.voxtelaWake = () => {

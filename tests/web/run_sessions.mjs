@@ -120,7 +120,8 @@ async function runSession(browser, session) {
   report(session, [...page.problems, ...compareFiles(native.written, page.downloads)]);
 }
 
-// The page waiting in the menu, then with the cross-hair of the screen entry.
+// The page waiting in the menu, then with the cross-hair of the screen entry. What the page
+// uses is its own process's time; the whole browser's, which idles too, is shown beside it.
 async function runIdleChecks(browser) {
   const program = await ProgramPage.open(browser, pageUrl);
   const starting = await measureCpu(browser, START_SECONDS);
@@ -130,10 +131,10 @@ async function runIdleChecks(browser) {
   for (const [place, keys] of places) {
     for (const key of keys) await program.perform({action: "keys", keys: [key]});
     const used = await measureCpu(browser, IDLE_SECONDS);
-    const figures = `${used.browser.toFixed(2)} % of a core for the whole browser, ` +
-                    `${used.renderer.toFixed(2)} % for the page's process`;
+    const figures = `the page ${used.renderer.toFixed(2)} % of a core ` +
+                    `(the whole browser ${used.browser.toFixed(2)} %)`;
     report(`idle ${place} for ${IDLE_SECONDS} s: ${figures}`,
-           used.browser < IDLE_LIMIT_PERCENT ? [] : [`over ${IDLE_LIMIT_PERCENT} %`]);
+           used.renderer < IDLE_LIMIT_PERCENT ? [] : [`the page over ${IDLE_LIMIT_PERCENT} %`]);
   }
   report("no console errors while idle", program.errors);
   await program.close();

@@ -87,7 +87,7 @@ function offerDownload(path) {
   document.getElementById("no-downloads").hidden = true;
 }
 
-// Runs whenever the program waits: whatever it wrote since is complete by then.
+// The program writes only in answer to input, and is done by the time it next waits.
 function offerWrittenFiles() {
   let changed = false;
   for (const [path, signature] of regularFiles("/")) {
@@ -126,7 +126,9 @@ var Module = {
     picker.addEventListener("change", addPickedFiles);
     screenCanvas.focus();
   },
-  onProgramWaiting: offerWrittenFiles,
+  onProgramWaiting: (status) => {
+    if (status.waits === status.lastInputWait + 1) offerWrittenFiles();
+  },
   onProgramEnded: () => {
     showNotice("VOXTELA has ended.\nReload the page to start it again.", true);
   },
