@@ -14,7 +14,7 @@ if (!pageDir) {
   process.exit(2);
 }
 const pageUrl = pathToFileURL(path.resolve(pageDir, "index.html")).href;
-const START_SECONDS = 3;
+const START_SECONDS = 5;
 
 const chromium = await startBrowser();
 const {browser} = chromium;

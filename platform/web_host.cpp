@@ -89,38 +89,48 @@ void noteInput() {
     wakeProgram();
 }
 
-// The DOM names of the extended keys; with Num Lock off the keypad sends these names too.
-int extendedScanCode(const char* key) {
-    static constexpr std::pair<const char*, int> names[] = {
-        {"Home", SCAN_HOME},      {"ArrowUp", SCAN_UP},       {"PageUp", SCAN_PGUP},
-        {"ArrowLeft", SCAN_LEFT}, {"ArrowRight", SCAN_RIGHT}, {"End", SCAN_END},
-        {"ArrowDown", SCAN_DOWN}, {"PageDown", SCAN_PGDN},    {"Insert", SCAN_INS},
-        {"Delete", SCAN_DEL},
-    };
-    for (const auto& [name, scan] : names) {
-        if (std::strcmp(key, name) == 0) {
-            return scan;
-        }
-    }
-    if (key[0] == 'F' && key[1] >= '1' && key[1] <= '9') {
-        const int number = std::atoi(key + 1);
-        if (number >= 1 && number <= 10 && std::strlen(key) == (number < 10 ? 2u : 3u)) {
-            return SCAN_F1 + number - 1;
-        }
-    }
-    return 0;
-}
+struct KeyName {
+    const char* name;  // DOM KeyboardEvent.key
+    int code;
+};
 
-int ordinaryCode(const char* key) {
-    static constexpr std::pair<const char*, int> names[] = {
-        {"Enter", KEY_CODE_ENTER},
-        {"Escape", KEY_CODE_ESC},
-        {"Backspace", KEY_CODE_BACKSPACE},
-        {"Tab", KEY_CODE_TAB},
-    };
-    for (const auto& [name, code] : names) {
-        if (std::strcmp(key, name) == 0) {
-            return code;
+// The extended keys by their scan codes; with Num Lock off the keypad sends these names too.
+constexpr KeyName extendedKeys[] = {
+    {"Home", SCAN_HOME},
+    {"ArrowUp", SCAN_UP},
+    {"PageUp", SCAN_PGUP},
+    {"ArrowLeft", SCAN_LEFT},
+    {"ArrowRight", SCAN_RIGHT},
+    {"End", SCAN_END},
+    {"ArrowDown", SCAN_DOWN},
+    {"PageDown", SCAN_PGDN},
+    {"Insert", SCAN_INS},
+    {"Delete", SCAN_DEL},
+    {"F1", SCAN_F1},
+    {"F2", SCAN_F1 + 1},
+    {"F3", SCAN_F1 + 2},
+    {"F4", SCAN_F1 + 3},
+    {"F5", SCAN_F1 + 4},
+    {"F6", SCAN_F1 + 5},
+    {"F7", SCAN_F1 + 6},
+    {"F8", SCAN_F1 + 7},
+    {"F9", SCAN_F1 + 8},
+    {"F10", SCAN_F1 + 9},
+};
+
+constexpr KeyName ordinaryKeys[] = {
+    {"Enter", KEY_CODE_ENTER},
+    {"Escape", KEY_CODE_ESC},
+    {"Backspace", KEY_CODE_BACKSPACE},
+    {"Tab", KEY_CODE_TAB},
+};
+
+// The code of the named key in names, or 0.
+template <size_t N>
+int keyCode(const KeyName (&names)[N], const char* key) {
+    for (const KeyName& name : names) {
+        if (std::strcmp(key, name.name) == 0) {
+            return name.code;
         }
     }
     return 0;
@@ -136,9 +146,9 @@ bool isTypingKey(const EmscriptenKeyboardEvent& event) {
 // True when the key was for the program, so that the browser does not act on it as well.
 EM_BOOL onKeyDown(int /*type*/, const EmscriptenKeyboardEvent* event, void* /*data*/) {
     bool taken = false;
-    if (const int scan = extendedScanCode(event->key); scan != 0) {
+    if (const int scan = keyCode(extendedKeys, event->key); scan != 0) {
         taken = queueExtendedKey(scan);
-    } else if (const int code = ordinaryCode(event->key); code != 0) {
+    } else if (const int code = keyCode(ordinaryKeys, event->key); code != 0) {
         taken = queueKey(code);
     } else if (event->ctrlKey && !event->altKey && (event->key[0] == 'd' || event->key[0] == 'z') &&
                event->key[1] == '\0') {

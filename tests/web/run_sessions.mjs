@@ -17,7 +17,7 @@ const here = path.dirname(fileURLToPath(import.meta.url));
 const IDLE_SECONDS = 10;
 // The browser finishes compiling the program in the background for a second or two after
 // the page has started: idling is measured after that.
-const START_SECONDS = 3;
+const START_SECONDS = 5;
 const IDLE_LIMIT_PERCENT = 3;
 
 const {values: options, positionals: chosen} = parseArgs({

@@ -29,13 +29,17 @@ function fitScreen() {
 }
 
 function showNotice(text, withRestart) {
-  notice.textContent = text;
+  const message = document.createElement("p");
+  message.textContent = text;
+  const box = document.createElement("div");
+  box.append(message);
   if (withRestart) {
     const restart = document.createElement("button");
     restart.textContent = "Start again";
     restart.addEventListener("click", () => location.reload());
-    notice.append(document.createElement("br"), restart);
+    box.append(restart);
   }
+  notice.replaceChildren(box);
   notice.hidden = false;
 }
 
