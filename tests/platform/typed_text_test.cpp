@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/input.h"
+#include "tests/support/fresh_start.h"
 
 namespace {
 
@@ -17,6 +18,8 @@ std::vector<int> queuedKeys() {
     return keys;
 }
 
+class TypedText : public FreshStart {};
+
 struct TypedCase {
     const char* text;
     bool queued;
@@ -27,7 +30,7 @@ struct TypedCase {
 
 // What a host hands over as typed text (a window's text event, the name of a page's key)
 // arrives as code page 437 codes; what the screen cannot show is dropped.
-TEST(TypedText, ArrivesAsTheScreensCharacters) {
+TEST_F(TypedText, ArrivesAsTheScreensCharacters) {
     const TypedCase cases[] = {
         {"a", true, {'a'}},
         {"(0.1,0.2)", true, {'(', '0', '.', '1', ',', '0', '.', '2', ')'}},
@@ -38,13 +41,12 @@ TEST(TypedText, ArrivesAsTheScreensCharacters) {
         {"", false, {}},
     };
     for (const TypedCase& c : cases) {
-        clearKeyQueue();
         EXPECT_EQ(queueTypedText(c.text), c.queued) << c.text;
         EXPECT_EQ(queuedKeys(), c.keys) << c.text;
     }
 }
 
-TEST(TypedText, KeyNamesOfOneCharacterType) {
+TEST_F(TypedText, KeyNamesOfOneCharacterType) {
     EXPECT_TRUE(isOneCharacter("a"));
     EXPECT_TRUE(isOneCharacter("+"));
     EXPECT_TRUE(isOneCharacter("\xC3\xA9"));
