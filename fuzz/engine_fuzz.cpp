@@ -31,8 +31,11 @@ enum Placement { ON_GRID, NUDGED, ANYWHERE };
 // both polygons came from somewhere else.
 constexpr double ON_BOUNDARY_DISTANCE = 1e-6;
 // Pairs whose every vertex is this far from every other vertex and every edge it does not
-// end are clear of the tolerance: the engine must answer them.
+// end are clear of the tolerance: the engine must answer them. The on-edge test bounds a
+// vertex's distance times the edge's length, so near a short edge its band is wider than
+// CLEAR_DISTANCE: a clear vertex is also outside that band by a margin.
 constexpr double CLEAR_DISTANCE = 1e-5;
+constexpr double CLEAR_CROSS_PRODUCT = 10 * EPSILON;
 
 void check(bool condition, const char* what) {
     if (!condition) {
@@ -189,8 +192,8 @@ void checkComponent(const Polygon& component) {
           "component stores its start again at its end");
 }
 
-// Every vertex of p at least CLEAR_DISTANCE from the other vertices of p and q and from the
-// edges of p and q that do not end at it.
+// Every vertex of p at least CLEAR_DISTANCE from the other vertices of p and q, and from the
+// edges of p and q that do not end at it by CLEAR_DISTANCE and by CLEAR_CROSS_PRODUCT.
 bool clearOf(const Polygon& p, const Polygon& q) {
     for (int i = 0; i < p.count; ++i) {
         const Point v{p.x[i], p.y[i]};
@@ -202,9 +205,13 @@ bool clearOf(const Polygon& p, const Polygon& q) {
                     std::hypot(poly->x[j] - v.x, poly->y[j] - v.y) < CLEAR_DISTANCE) {
                     return false;
                 }
-                if (!(own && (j == i || k == i)) &&
-                    distanceToSegment(v, poly->x[j], poly->y[j], poly->x[k], poly->y[k]) <
-                        CLEAR_DISTANCE) {
+                if (own && (j == i || k == i)) {
+                    continue;
+                }
+                const double distance =
+                    distanceToSegment(v, poly->x[j], poly->y[j], poly->x[k], poly->y[k]);
+                const double length = std::hypot(poly->x[k] - poly->x[j], poly->y[k] - poly->y[j]);
+                if (distance < CLEAR_DISTANCE || distance * length < CLEAR_CROSS_PRODUCT) {
                     return false;
                 }
             }
