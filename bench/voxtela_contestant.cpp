@@ -4,6 +4,7 @@
 #include "contestant.h"
 #include "engine/operation.h"
 #include "engine/report.h"
+#include "geometry/polygon_shape.h"
 
 namespace {
 
@@ -45,13 +46,7 @@ double resultArea(int pair, int16_t operation) {
     }
     double area = 0;
     for (int k = 0; k < count; k++) {
-        const Polygon& loop = resultPolygons[k];
-        double twice = 0;
-        for (int i = 0; i < loop.count; i++) {
-            int j = (i + 1) % loop.count;
-            twice += loop.x[i] * loop.y[j] - loop.x[j] * loop.y[i];
-        }
-        area += (resultIsHole[k] ? -0.5 : 0.5) * std::fabs(twice);
+        area += (resultIsHole[k] ? -0.5 : 0.5) * std::fabs(twiceSignedArea(resultPolygons[k]));
     }
     return area;
 }

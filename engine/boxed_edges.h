@@ -7,14 +7,12 @@
 #include <cstdint>
 
 #include "geometry/point.h"
+#include "geometry/segment_intersection.h"
 #include "geometry/workspace.h"
 
 struct BoxedEdge {
     Segment segment;
-    double minX;
-    double maxX;
-    double minY;
-    double maxY;
+    Box box;
 };
 
 // Bit j of a band's mask is set when edge j's box, widened by twice the tolerance, reaches

@@ -9,7 +9,7 @@
 #include "geometry/tolerance.h"
 #include "geometry/workspace.h"
 
-static int edgeIsFree(uint16_t i) {
+int edgeIsFree(uint16_t i) {
     return edgeUsed[i] == 0 && edgeList[i].cancelled == 0;
 }
 
@@ -33,11 +33,13 @@ void removeCollinearVertices(int16_t* count, double* x, double* y) {
     *count = static_cast<int16_t>(n);
 }
 
+namespace {
+
 // The edge that continues the loop from (ex, ey): of the free edges starting there, the
 // lowest-numbered one that closes the loop, else the highest-numbered one; -1 when none.
 // *closes tells which. Any order of visiting gives the choice of the scan in edge order,
 // and the edges before the start edge are used or cancelled, as the scan assumes.
-static int nextEdge(double ex, double ey, double sx, double sy, int* closes) {
+int nextEdge(double ex, double ey, double sx, double sy, int* closes) {
     int closer = MAX_EDGES;
     int latest = -1;
     visitXNear(engineState.storedStarts, ex, [&](int i) {
@@ -53,6 +55,8 @@ static int nextEdge(double ex, double ey, double sx, double sy, int* closes) {
     *closes = closer < MAX_EDGES;
     return *closes ? closer : latest;
 }
+
+}  // namespace
 
 int assembleComponent(int16_t k) {
     uint16_t first = 0;

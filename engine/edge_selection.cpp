@@ -9,6 +9,8 @@
 #include "engine/x_index.h"
 #include "geometry/tolerance.h"
 
+namespace {
+
 // The first stored edge that matches the piece from p to q either way decides, the same
 // direction tested first: 1 the piece is stored already, 0 it is not; *opposite is the first
 // edge stored the other way round, edgeCount when none comes first. An edge and the piece
@@ -16,7 +18,7 @@
 // smaller of two values moves no more than they do), so one look through the edges filed
 // near the piece's smaller x finds both. A bucket's edges come in index order, so the rest of
 // a bucket is passed over from the first edge at or past the one that decides so far.
-static int storedAlready(Point p, Point q, int* opposite) {
+int storedAlready(Point p, Point q, int* opposite) {
     int same = edgeCount;
     int reverse = edgeCount;
     visitXNear(engineState.storedLeftEnds, std::min(p.x, q.x), [&](int i) {
@@ -38,6 +40,8 @@ static int storedAlready(Point p, Point q, int* opposite) {
     return same < edgeCount && same < reverse;
 }
 
+}  // namespace
+
 int addEdge(Point p, Point q) {
     int opposite = edgeCount;
     if (storedAlready(p, q, &opposite)) {
@@ -58,9 +62,10 @@ int addEdge(Point p, Point q) {
     return 1;
 }
 
+namespace {
+
 // 1 when the ring has a piece, either way round, between the same two points as s and d.
-static int ringHasPiece(const VertexNode* ring, int16_t count, const VertexNode& s,
-                        const VertexNode& d) {
+int ringHasPiece(const VertexNode* ring, int16_t count, const VertexNode& s, const VertexNode& d) {
     for (int16_t k = 0; k < count; k++) {
         const VertexNode& u = ring[k];
         const VertexNode& v = ring[u.next];
@@ -75,9 +80,8 @@ static int ringHasPiece(const VertexNode* ring, int16_t count, const VertexNode&
 // A piece with both ends on the other boundary is either along it or crosses the other
 // polygon's inside or outside as a chord; its midpoint tells which. A piece taken as along
 // the other boundary that the other ring does not have shows that the steps disagree.
-static int pieceIsKept(const VertexNode& s, const VertexNode& d, int16_t keep, const Polygon& other,
-                       const PointLocator& otherLocator, const VertexNode* otherRing,
-                       int16_t otherCount) {
+int pieceIsKept(const VertexNode& s, const VertexNode& d, int16_t keep, const Polygon& other,
+                const PointLocator& otherLocator, const VertexNode* otherRing, int16_t otherCount) {
     if (s.location == keep || d.location == keep) {
         return 1;
     }
@@ -95,6 +99,8 @@ static int pieceIsKept(const VertexNode& s, const VertexNode& d, int16_t keep, c
     }
     return c == keep || c == 0;
 }
+
+}  // namespace
 
 int selectEdges(const VertexNode* list, int16_t count, int16_t keep, const Polygon& other,
                 const PointLocator& otherLocator, const VertexNode* otherRing, int16_t otherCount) {

@@ -15,9 +15,11 @@
 #include "geometry/tolerance.h"
 #include "geometry/workspace.h"
 
-static int someEdgeIsFree() {
+namespace {
+
+int someEdgeIsFree() {
     for (uint16_t i = 0; i < edgeCount; i++) {
-        if (edgeUsed[i] == 0 && edgeList[i].cancelled == 0) {
+        if (edgeIsFree(i)) {
             return 1;
         }
     }
@@ -28,27 +30,23 @@ static int someEdgeIsFree() {
 // point twice, and the corner taken there may be the pinch between two lobes, which turns
 // against the loop as a whole; the sign of the enclosed area does not depend on it. A loop
 // with no area to speak of keeps the sense of its leftmost corner.
-static int16_t loopOrientation(const Polygon& loop) {
-    double twiceArea = 0;
-    for (int i = 0; i < loop.count; i++) {
-        int j = (i + 1) % loop.count;
-        twiceArea += loop.x[i] * loop.y[j] - loop.x[j] * loop.y[i];
-    }
-    if (loop.count < 3 || std::fabs(twiceArea) <= EPSILON) {
+int16_t loopOrientation(const Polygon& loop) {
+    const double twiceArea = twiceSignedArea(loop);
+    if (loop.count < MIN_VERTICES || std::fabs(twiceArea) <= EPSILON) {
         return static_cast<int16_t>(orientation(loop));
     }
     return twiceArea > 0 ? 1 : -1;
 }
 
 // A loop running as A runs is an island, except under B-A, where A's sense marks holes.
-static int16_t holeMark(int16_t componentOrientation, int16_t orientationA) {
+int16_t holeMark(int16_t componentOrientation, int16_t orientationA) {
     int same = componentOrientation == orientationA;
     int island = islandRule[currentOperation] == 1 ? same : !same;
     return island ? 0 : 1;
 }
 
 // Chains the selected edges into result slots, counting them in *k: 1 done, -1 failed.
-static int assembleComponents(int16_t orientationA, int16_t* k) {
+int assembleComponents(int16_t orientationA, int16_t* k) {
     for (;;) {
         int c = assembleComponent(*k);
         if (c <= 0) {
@@ -68,8 +66,8 @@ static int assembleComponents(int16_t orientationA, int16_t* k) {
 
 // The steps on a and b (B turned as the operation needs) under rules, with the report held:
 // 1 or -1, the components written in *k, and in *report what the pass would have shown.
-static int runPass(const Polygon& a, const Polygon& b, PassRules rules, int16_t orientationA,
-                   int16_t* k, HeldReport* report) {
+int runPass(const Polygon& a, const Polygon& b, PassRules rules, int16_t orientationA, int16_t* k,
+            HeldReport* report) {
     engineState.rules = rules;
     holdReports();
     *k = 0;
@@ -91,6 +89,8 @@ static int runPass(const Polygon& a, const Polygon& b, PassRules rules, int16_t 
     *report = releaseHeldReport();
     return status;
 }
+
+}  // namespace
 
 int16_t computeOperation() {
     const int16_t orientationA = static_cast<int16_t>(orientation(polygonA));

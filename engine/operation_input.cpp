@@ -2,10 +2,10 @@
 
 #include "geometry/polygon_shape.h"
 
-// Fewer than 3 vertices pass the simplicity test (no edge pair to compare) but enclose
+// Fewer than MIN_VERTICES pass the simplicity test (no edge pair to compare) but enclose
 // nothing, so the count is checked first; it also keeps the test inside the record.
 int polygonUsable(const Polygon& poly) {
-    if (poly.count < 3 || poly.count > MAX_VERTICES) {
+    if (poly.count < MIN_VERTICES || poly.count > MAX_VERTICES) {
         return INPUT_BAD_COUNT;
     }
     return isSimple(poly) ? INPUT_USABLE : INPUT_NOT_SIMPLE;

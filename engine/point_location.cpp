@@ -6,6 +6,8 @@
 #include "geometry/point_in_polygon.h"
 #include "geometry/tolerance.h"
 
+namespace {
+
 // How far past an edge's box the point-on-segment test can still accept a point. Its
 // parameter, measured along x unless the edge is vertical, may pass either end by EPSILON of
 // the edge's extent; a vertical or point-like edge takes points EPSILON across. Across an
@@ -13,17 +15,19 @@
 // The ray's quick rejection gives up at EPSILON past the box, which the same margins cover.
 // Twice the bound leaves room for the rounding of the tests; the comparisons against the
 // limits need none, since rounding a sum keeps its order.
-static double marginAcrossX(double dx) {
+double marginAcrossX(double dx) {
     return 2 * EPSILON * std::max(1.0, std::fabs(dx));
 }
 
-static double marginAcrossY(double dx, double dy) {
+double marginAcrossY(double dx, double dy) {
     double margin = 2 * EPSILON * std::max(1.0, std::fabs(dy));
     if (!nearlyEqual(dx, 0.0)) {
         margin += 2 * EPSILON / std::fabs(dx);
     }
     return margin;
 }
+
+}  // namespace
 
 void prepareLocator(const Polygon& poly, PointLocator* locator, CrossingRule crossings) {
     const int n = poly.count;
@@ -59,11 +63,12 @@ void prepareLocator(const Polygon& poly, PointLocator* locator, CrossingRule cro
     }
 }
 
+namespace {
+
 // The edges that can reach p's height, each through the boundary test where asked for, and
 // the ray's crossings counted by the given rule.
 template <bool boundaryTest>
-static int16_t classify(const Polygon& poly, const PointLocator& locator, Point p,
-                        CrossingRule rule) {
+int16_t classify(const Polygon& poly, const PointLocator& locator, Point p, CrossingRule rule) {
     if (locator.edgeCount == 0) {
         return -1;
     }
@@ -88,6 +93,8 @@ static int16_t classify(const Polygon& poly, const PointLocator& locator, Point 
     }
     return crossings % 2 == 1 ? 1 : -1;
 }
+
+}  // namespace
 
 int16_t locatePoint(const Polygon& poly, const PointLocator& locator, Point p) {
     return classify<true>(poly, locator, p, locator.crossings);

@@ -1,8 +1,12 @@
 #include "engine/report.h"
 
-static ReportHook installedHook = nullptr;
-static int holding = 0;
-static HeldReport held = {nullptr, ReportPlace::MessageLine};
+namespace {
+
+ReportHook installedHook = nullptr;
+int holding = 0;
+HeldReport held = {nullptr, ReportPlace::MessageLine};
+
+}  // namespace
 
 void setReportHook(ReportHook hook) {
     installedHook = hook;

@@ -7,10 +7,14 @@
 
 SecondPassRecord secondPass;
 
+namespace {
+
 // By text: the same message may sit at different addresses.
-static int reportIs(const HeldReport& report, const char* text) {
+int reportIs(const HeldReport& report, const char* text) {
     return report.text != nullptr && std::strcmp(report.text, text) == 0;
 }
+
+}  // namespace
 
 int isResultLimit(const HeldReport& report) {
     return reportIs(report, TOO_MANY_SIDES_MESSAGE) ||

@@ -12,13 +12,17 @@
 // by rounding, round after round.
 constexpr double PLACED_DISTANCE = 1e-12;
 
-static double distanceBetween(Point p, Point q) {
+namespace {
+
+double distanceBetween(Point p, Point q) {
     return std::hypot(p.x - q.x, p.y - q.y);
 }
 
-static Point vertexOf(const Polygon& poly, int i) {
+Point vertexOf(const Polygon& poly, int i) {
     return {poly.x[i], poly.y[i]};
 }
+
+}  // namespace
 
 // The target's sides and vertices filed by height bands, each where it can be within snapping
 // reach of a point, so that a vertex tries only those of its own band.
@@ -33,7 +37,9 @@ struct SnapTarget {
     uint8_t vertices[SNAP_BANDS][MAX_VERTICES];
 };
 
-static void fileTarget(const Polygon& poly, SnapTarget* target) {
+namespace {
+
+void fileTarget(const Polygon& poly, SnapTarget* target) {
     target->poly = &poly;
     double bottom = poly.y[0];
     double top = poly.y[0];
@@ -60,7 +66,7 @@ static void fileTarget(const Polygon& poly, SnapTarget* target) {
 }
 
 // The nearest vertex of target within VERTEX_SNAP_DISTANCE of v: 1 and *to, or 0.
-static int nearVertex(Point v, const SnapTarget& filed, Point* to) {
+int nearVertex(Point v, const SnapTarget& filed, Point* to) {
     const Polygon& target = *filed.poly;
     const int band = bandOf(filed.bands, v.y);
     double best = VERTEX_SNAP_DISTANCE * VERTEX_SNAP_DISTANCE;
@@ -83,7 +89,7 @@ static int nearVertex(Point v, const SnapTarget& filed, Point* to) {
 // or within ON_SIDE_SNAP_DISTANCE where v lies in the band that the point-on-segment test
 // takes for the side's line (a cross product within EPSILON, wider across short sides).
 // 1 and *to, or 0.
-static int nearSide(Point v, const SnapTarget& filed, Point* to) {
+int nearSide(Point v, const SnapTarget& filed, Point* to) {
     const Polygon& target = *filed.poly;
     const int band = bandOf(filed.bands, v.y);
     double best = INFINITY;
@@ -118,7 +124,7 @@ static int nearSide(Point v, const SnapTarget& filed, Point* to) {
 // over a side. A vertex moves once at most: moved again as target moves under it, a pair of
 // vertices near each other's sides would push each other along, round after round.
 // Returns how many moved.
-static int snapOnto(Polygon* poly, const Polygon& given, const Polygon& target) {
+int snapOnto(Polygon* poly, const Polygon& given, const Polygon& target) {
     static SnapTarget filed;
     fileTarget(target, &filed);
     int moved = 0;
@@ -140,7 +146,7 @@ static int snapOnto(Polygon* poly, const Polygon& given, const Polygon& target) 
     return moved;
 }
 
-static int vertexMoved(const Polygon& poly, const Polygon& given, int i) {
+int vertexMoved(const Polygon& poly, const Polygon& given, int i) {
     return poly.x[i] != given.x[i] || poly.y[i] != given.y[i];
 }
 
@@ -148,7 +154,7 @@ static int vertexMoved(const Polygon& poly, const Polygon& given, int i) {
 // polygon the engine cannot take. The given polygon is simple, so only what moved can have
 // made it otherwise: a moved vertex at another's place, a side with a moved end meeting a
 // side that does not follow or precede it (the pairs isSimple tests).
-static int usableCopy(const Polygon& poly, const Polygon& given) {
+int usableCopy(const Polygon& poly, const Polygon& given) {
     const int n = poly.count;
     for (int i = 0; i < n; i++) {
         if (!vertexMoved(poly, given, i)) {
@@ -181,6 +187,8 @@ static int usableCopy(const Polygon& poly, const Polygon& given) {
     }
     return 1;
 }
+
+}  // namespace
 
 int snapPair(const Polygon& a, const Polygon& b, Polygon* snappedA, Polygon* snappedB) {
     *snappedA = a;

@@ -13,8 +13,10 @@
 #include "geometry/segment_intersection.h"
 #include "geometry/tolerance.h"
 
-static void buildVertexList(VertexNode* list, int16_t* count, NodeIndex* nodes, const Polygon& own,
-                            const Polygon& other, PointLocator* otherLocator) {
+namespace {
+
+void buildVertexList(VertexNode* list, int16_t* count, NodeIndex* nodes, const Polygon& own,
+                     const Polygon& other, PointLocator* otherLocator) {
     prepareLocator(other, otherLocator, engineState.rules.crossings);
     for (int16_t i = 0; i < own.count; i++) {
         list[i].x = own.x[i];
@@ -27,18 +29,21 @@ static void buildVertexList(VertexNode* list, int16_t* count, NodeIndex* nodes, 
     indexNodes(list, *count, nodes);
 }
 
+}  // namespace
+
 void buildVertexLists(const Polygon& a, const Polygon& b) {
     buildVertexList(vertexListA, &vertexCountA, &engineState.nodesA, a, b, &engineState.locatorB);
     buildVertexList(vertexListB, &vertexCountB, &engineState.nodesB, b, a, &engineState.locatorA);
 }
+
+namespace {
 
 // The points inserted on edge start's stretch of the ring, between node start and the next
 // of the polygon's own vertices, which ends the edge: written in index order, each once, to
 // the record's stretch nodes; returns how many, and the end node in *end. The walk is cut
 // short at a full list's length (a ring that never reaches a vertex is no list the engine
 // builds), and then *end is the last node reached.
-static int collectInsertedNodes(const VertexNode* list, int16_t vertices, int16_t start,
-                                int16_t* end) {
+int collectInsertedNodes(const VertexNode* list, int16_t vertices, int16_t start, int16_t* end) {
     int16_t* inserted = engineState.stretchNodes;
     int n = 0;
     int16_t k = list[start].next;
@@ -60,7 +65,7 @@ static int collectInsertedNodes(const VertexNode* list, int16_t vertices, int16_
 // product of its extents overflows: the start's parameter divides 0, the end's divides an
 // extent by itself, and the cross products compare equal terms, so the two lie on the edge
 // at 0 and 1 (a zero-length edge leaves the parameter at 0).
-static int endOnEdge(const VertexNode& node, const Segment& edge, double* t) {
+int endOnEdge(const VertexNode& node, const Segment& edge, double* t) {
     const double dx = edge.x2 - edge.x1;
     const double dy = edge.y2 - edge.y1;
     if (std::isfinite(dx * dy)) {
@@ -75,6 +80,8 @@ static int endOnEdge(const VertexNode& node, const Segment& edge, double* t) {
     }
     return pointOnSegment(Point{node.x, node.y}, edge, t);
 }
+
+}  // namespace
 
 // The nodes of the stretch are looked through in index order, as the scan of the whole list
 // in index order would meet them with every node off the stretch passed over: the start
@@ -129,8 +136,10 @@ void indexNodes(const VertexNode* list, int16_t count, NodeIndex* nodes) {
     }
 }
 
+namespace {
+
 // Whether any node is at p, in any order: the nodes near p's x are all there are to test.
-static int nodeAt(const VertexNode* list, const NodeIndex& nodes, Point p) {
+int nodeAt(const VertexNode* list, const NodeIndex& nodes, Point p) {
     int found = 0;
     visitXNear(nodes, p.x, [&](int k) {
         found = found || samePoint(list[k].x, list[k].y, p.x, p.y);
@@ -141,8 +150,8 @@ static int nodeAt(const VertexNode* list, const NodeIndex& nodes, Point p) {
 
 // Appends p and splices it in after node `after`, filed in nodes: 1, or -1 after reporting a
 // full list.
-static int appendAfter(VertexNode* list, int16_t* count, NodeIndex* nodes, Point p,
-                       int16_t location, int16_t after) {
+int appendAfter(VertexNode* list, int16_t* count, NodeIndex* nodes, Point p, int16_t location,
+                int16_t after) {
     if (*count >= MAX_NODES) {
         reportFailure(COMPUTATION_FAILED_MESSAGE, ReportPlace::MessageLine);
         return -1;
@@ -158,6 +167,8 @@ static int appendAfter(VertexNode* list, int16_t* count, NodeIndex* nodes, Point
     return 1;
 }
 
+}  // namespace
+
 int insertAfter(VertexNode* list, int16_t* count, NodeIndex* nodes, Point p, int16_t location,
                 int16_t after) {
     if (nodeAt(list, *nodes, p)) {
@@ -166,11 +177,13 @@ int insertAfter(VertexNode* list, int16_t* count, NodeIndex* nodes, Point p, int
     return appendAfter(list, count, nodes, p, location, after);
 }
 
+namespace {
+
 // A meeting point on edge start put into the ring after node `after` by insertAfter; under
 // the second pass's rule only a node of the edge's own stretch (its two ends and the points
 // inserted between them) is a duplicate of it.
-static int insertOnEdge(VertexNode* list, int16_t* count, NodeIndex* nodes, int16_t vertices,
-                        Point p, int16_t start, int16_t after) {
+int insertOnEdge(VertexNode* list, int16_t* count, NodeIndex* nodes, int16_t vertices, Point p,
+                 int16_t start, int16_t after) {
     if (!engineState.rules.duplicatesOnOwnStretch) {
         return insertAfter(list, count, nodes, p, 0, after);
     }
@@ -188,8 +201,8 @@ static int insertOnEdge(VertexNode* list, int16_t* count, NodeIndex* nodes, int1
     return appendAfter(list, count, nodes, p, 0, after);
 }
 
-static int insertMeetingPoint(VertexNode* list, int16_t* count, NodeIndex* nodes, int16_t vertices,
-                              Point p, Segment edge, int16_t start) {
+int insertMeetingPoint(VertexNode* list, int16_t* count, NodeIndex* nodes, int16_t vertices,
+                       Point p, Segment edge, int16_t start) {
     int16_t at = locateOnEdge(list, *count, vertices, p, edge, start);
     if (at < 0) {
         return -1;
@@ -199,8 +212,8 @@ static int insertMeetingPoint(VertexNode* list, int16_t* count, NodeIndex* nodes
 
 // Both ends of a shared stretch, in the order this edge meets them; when the two
 // parameters are within tolerance the second point found goes first.
-static int insertSharedStretch(VertexNode* list, int16_t* count, NodeIndex* nodes, int16_t vertices,
-                               Point p1, Point p2, Segment edge, int16_t start) {
+int insertSharedStretch(VertexNode* list, int16_t* count, NodeIndex* nodes, int16_t vertices,
+                        Point p1, Point p2, Segment edge, int16_t start) {
     double t1 = 0.0;
     double t2 = 0.0;
     pointOnSegment(p1, edge, &t1);
@@ -237,39 +250,29 @@ static int insertSharedStretch(VertexNode* list, int16_t* count, NodeIndex* node
 
 // An edge of a polygon with its bounding box. The polygon's own nodes never move while
 // points are inserted, so B's edges are boxed once per pass.
-static BoxedEdge boxedEdge(const VertexNode* list, int16_t i, int16_t polygonCount) {
+BoxedEdge boxedEdge(const VertexNode* list, int16_t i, int16_t polygonCount) {
     const VertexNode& from = list[i];
     const VertexNode& to = list[i + 1 < polygonCount ? i + 1 : 0];
-    return {{from.x, from.y, to.x, to.y},
-            std::min(from.x, to.x),
-            std::max(from.x, to.x),
-            std::min(from.y, to.y),
-            std::max(from.y, to.y)};
-}
-
-// The box rejection that segmentIntersection starts with, on boxes computed once: a pair it
-// holds for would yield 0 there, so the call is saved.
-static int boxesApart(const BoxedEdge& a, const BoxedEdge& b) {
-    return clearlyGreater(b.minX, a.maxX) || clearlyGreater(a.minX, b.maxX) ||
-           clearlyGreater(b.minY, a.maxY) || clearlyGreater(a.minY, b.maxY);
+    const Segment segment = {from.x, from.y, to.x, to.y};
+    return {segment, segmentBox(segment)};
 }
 
 // B's edges by height bands. Boxes that the rejection lets through overlap in height once
 // widened by twice the tolerance, so an edge of A meets in its own bands every edge of B
 // that can pass; the bits come out in edge order, as the plain double loop takes the pairs.
-static HeightBands fileEdgesOfB(int16_t countB) {
+HeightBands fileEdgesOfB(int16_t countB) {
     FiledEdges& filedB = engineState.filedB;
     double bottom = 0;
     double top = 0;
     for (int16_t j = 0; j < countB; j++) {
-        bottom = j == 0 ? filedB.edges[j].minY : std::min(bottom, filedB.edges[j].minY);
-        top = j == 0 ? filedB.edges[j].maxY : std::max(top, filedB.edges[j].maxY);
+        bottom = j == 0 ? filedB.edges[j].box.minY : std::min(bottom, filedB.edges[j].box.minY);
+        top = j == 0 ? filedB.edges[j].box.maxY : std::max(top, filedB.edges[j].box.maxY);
     }
     const HeightBands bands = heightBands(bottom - 2 * EPSILON, top + 2 * EPSILON, PAIR_BANDS);
     std::fill(&filedB.bandMasks[0][0], &filedB.bandMasks[0][0] + PAIR_BANDS * MASK_WORDS, 0);
     for (int16_t j = 0; j < countB; j++) {
-        const int last = bandOf(bands, filedB.edges[j].maxY + 2 * EPSILON);
-        for (int b = bandOf(bands, filedB.edges[j].minY - 2 * EPSILON); b <= last; b++) {
+        const int last = bandOf(bands, filedB.edges[j].box.maxY + 2 * EPSILON);
+        for (int b = bandOf(bands, filedB.edges[j].box.minY - 2 * EPSILON); b <= last; b++) {
             filedB.bandMasks[b][j / 64] |= uint64_t{1} << (j % 64);
         }
     }
@@ -277,8 +280,8 @@ static HeightBands fileEdgesOfB(int16_t countB) {
 }
 
 // Inserts what edge i of A and edge j of B have in common: 1 done, -1 failed.
-static int insertPair(const Segment& a, int16_t i, int16_t countA, const Segment& b, int16_t j,
-                      int16_t countB) {
+int insertPair(const Segment& a, int16_t i, int16_t countA, const Segment& b, int16_t j,
+               int16_t countB) {
     Segment meeting;
     int kind = segmentIntersection(&meeting, a, b);
     int status = 1;
@@ -303,6 +306,8 @@ static int insertPair(const Segment& a, int16_t i, int16_t countA, const Segment
     return status;
 }
 
+}  // namespace
+
 int insertIntersections(const Polygon& a, const Polygon& b) {
     const int16_t countA = a.count;
     const int16_t countB = b.count;
@@ -314,8 +319,8 @@ int insertIntersections(const Polygon& a, const Polygon& b) {
     for (int16_t i = 0; i < countA; i++) {
         const BoxedEdge boxedA = boxedEdge(vertexListA, i, countA);
         uint64_t reach[MASK_WORDS] = {};
-        const int last = bandOf(bands, boxedA.maxY);
-        for (int b = bandOf(bands, boxedA.minY); b <= last; b++) {
+        const int last = bandOf(bands, boxedA.box.maxY);
+        for (int b = bandOf(bands, boxedA.box.minY); b <= last; b++) {
             for (int w = 0; w < MASK_WORDS; w++) {
                 reach[w] |= filedB.bandMasks[b][w];
             }
@@ -323,7 +328,9 @@ int insertIntersections(const Polygon& a, const Polygon& b) {
         for (int w = 0; w < MASK_WORDS; w++) {
             for (uint64_t bits = reach[w]; bits != 0; bits &= bits - 1) {
                 const int16_t j = static_cast<int16_t>(w * 64 + std::countr_zero(bits));
-                if (!boxesApart(boxedA, filedB.edges[j]) &&
+                // segmentIntersection's own first test, on boxes kept for the pass: a pair
+                // apart there would meet nowhere, so the call is saved.
+                if (!boxesApart(boxedA.box, filedB.edges[j].box) &&
                     insertPair(boxedA.segment, i, countA, filedB.edges[j].segment, j, countB) < 0) {
                     return -1;
                 }

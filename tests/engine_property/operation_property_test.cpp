@@ -248,7 +248,7 @@ Tally runPairs(uint64_t seed, int pairs, double gridStep) {
     while (tally.pairs < pairs && !::testing::Test::HasFatalFailure()) {
         Polygon a = randomPolygon(&random, gridStep);
         Polygon b = randomPolygon(&random, gridStep);
-        if (a.count < 3 || b.count < 3 || !isSimple(a) || !isSimple(b)) {
+        if (a.count < MIN_VERTICES || b.count < MIN_VERTICES || !isSimple(a) || !isSimple(b)) {
             continue;
         }
         GEOSGeometry* geosA = toGeos(geos, a);
@@ -360,8 +360,8 @@ ContactTally runNearContactPairs(uint64_t seed, int pairs, double distance) {
     while (tally.pairs < pairs && !::testing::Test::HasFatalFailure()) {
         Polygon a = randomPolygon(&random, 0);
         Polygon b = nearContactPartner(&random, a, distance);
-        if (a.count < 3 || b.count < 3 || !isSimple(a) || !isSimple(b) || !clearOfItself(a) ||
-            !clearOfItself(b)) {
+        if (a.count < MIN_VERTICES || b.count < MIN_VERTICES || !isSimple(a) || !isSimple(b) ||
+            !clearOfItself(a) || !clearOfItself(b)) {
             continue;
         }
         GEOSGeometry* geosA = toGeos(geos, a);
