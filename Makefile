@@ -2,17 +2,19 @@
 #   make run      install what the program needs, build it, open it
 #   make web      install what the page needs, build it in build-web/page/
 #   make test     install everything, build the four builds, run every suite
+#   make install  install the programs under PREFIX (default /usr/local)
 #   make bench    build and run the benchmarks (tables also in build-bench/bench/*.md)
 #   make fuzz     run every fuzz target for SECONDS seconds each
 # Every stage prints one line; its whole output goes to a log in build/logs/.
 
 JOBS    ?= $(shell nproc)
 SECONDS ?= 60
+PREFIX  ?= /usr/local
 STAGE   := bash scripts/stage.sh
 LOGS    := build/logs
 CONFIGURE := cmake -G Ninja -S .
 
-.PHONY: run web test bench fuzz deps-run deps-web deps-test build build-asan build-bench build-fuzz format
+.PHONY: run web test install bench fuzz deps-run deps-web deps-test build build-asan build-bench build-fuzz format
 
 deps-run:
 	@bash scripts/install-deps.sh run
@@ -37,6 +39,16 @@ run: deps-run build/build.ninja
 	@[ -e build/run/poly.dat ] || cp data/poly.dat build/run/poly.dat
 	@echo "Starting VOXTELA in build/run/"
 	@cd build/run && ../apps/voxtela
+
+# The three programs, the sample datasets, the desktop entry, the icon and the man pages.
+# sudo is asked for only when the prefix (or the folder it will be made in) is not writable.
+install: deps-run build/build.ninja
+	@$(STAGE) "Building the programs" $(LOGS)/build-programs.log \
+		cmake --build build -j $(JOBS) --target voxtela voxtela-replay voxtela-batch
+	@folder="$(PREFIX)"; while [ ! -e "$$folder" ]; do folder=$$(dirname "$$folder"); done; \
+	sudo=; [ -w "$$folder" ] || { sudo=sudo; sudo -v || exit 1; }; \
+	$(STAGE) "Installing into $(PREFIX)" $(LOGS)/install.log \
+		$$sudo cmake --install build --prefix "$(PREFIX)"
 
 build: deps-test
 	@$(STAGE) "Configuring build/" $(LOGS)/configure.log \

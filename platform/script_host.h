@@ -5,7 +5,7 @@
 // A script that runs out ends the program as closing the window would.
 //
 // Script lines:
-//   key NAME...            Enter Esc Backspace Tab Up Down Left Right Home End PgUp PgDn
+//   key NAME...            Enter Esc Backspace Tab Space Up Down Left Right Home End PgUp PgDn
 //                          Ins Del F1..F10, or one printable character
 //   type TEXT              the characters of the rest of the line, verbatim
 //   mouse move X Y         pixels of the 640 x 350 screen

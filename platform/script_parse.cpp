@@ -22,13 +22,14 @@ struct KeyName {
 
 const KeyName keyNames[] = {
     {"Enter", KEY_CODE_ENTER, 0}, {"Esc", KEY_CODE_ESC, 0}, {"Backspace", KEY_CODE_BACKSPACE, 0},
-    {"Tab", KEY_CODE_TAB, 0},     {"Up", 0, SCAN_UP},       {"Down", 0, SCAN_DOWN},
-    {"Left", 0, SCAN_LEFT},       {"Right", 0, SCAN_RIGHT}, {"Home", 0, SCAN_HOME},
-    {"End", 0, SCAN_END},         {"PgUp", 0, SCAN_PGUP},   {"PgDn", 0, SCAN_PGDN},
-    {"Ins", 0, SCAN_INS},         {"Del", 0, SCAN_DEL},     {"F1", 0, SCAN_F1},
-    {"F2", 0, SCAN_F1 + 1},       {"F3", 0, SCAN_F1 + 2},   {"F4", 0, SCAN_F1 + 3},
-    {"F5", 0, SCAN_F1 + 4},       {"F6", 0, SCAN_F1 + 5},   {"F7", 0, SCAN_F1 + 6},
-    {"F8", 0, SCAN_F1 + 7},       {"F9", 0, SCAN_F1 + 8},   {"F10", 0, SCAN_F1 + 9},
+    {"Tab", KEY_CODE_TAB, 0},     {"Space", ' ', 0},        {"Up", 0, SCAN_UP},
+    {"Down", 0, SCAN_DOWN},       {"Left", 0, SCAN_LEFT},   {"Right", 0, SCAN_RIGHT},
+    {"Home", 0, SCAN_HOME},       {"End", 0, SCAN_END},     {"PgUp", 0, SCAN_PGUP},
+    {"PgDn", 0, SCAN_PGDN},       {"Ins", 0, SCAN_INS},     {"Del", 0, SCAN_DEL},
+    {"F1", 0, SCAN_F1},           {"F2", 0, SCAN_F1 + 1},   {"F3", 0, SCAN_F1 + 2},
+    {"F4", 0, SCAN_F1 + 3},       {"F5", 0, SCAN_F1 + 4},   {"F6", 0, SCAN_F1 + 5},
+    {"F7", 0, SCAN_F1 + 6},       {"F8", 0, SCAN_F1 + 7},   {"F9", 0, SCAN_F1 + 8},
+    {"F10", 0, SCAN_F1 + 9},
 };
 
 std::string lineError(int number, const std::string& what) {

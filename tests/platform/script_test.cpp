@@ -77,8 +77,8 @@ TEST_F(ScriptParsing, RefusesALineItCannotReadAndNamesIt) {
 }
 
 TEST_F(ScriptParsing, IgnoresCommentsAndBlankLinesAndTypesVerbatim) {
-    useScript("# keys\r\n\r\n   key a Enter\r\ntype  b #c\r\ntype \xc3\xa9\n");
-    const int expected[] = {'a', 13, ' ', 'b', ' ', '#', 'c', 130};
+    useScript("# keys\r\n\r\n   key a Enter space\r\ntype  b #c\r\ntype \xc3\xa9\n");
+    const int expected[] = {'a', 13, ' ', ' ', 'b', ' ', '#', 'c', 130};
     for (int code : expected) {
         EXPECT_EQ(getch(), code);
     }
