@@ -33,3 +33,9 @@ HeldReport releaseHeldReport() {
     holding = 0;
     return held;
 }
+
+void resetReports() {
+    installedHook = nullptr;
+    holding = 0;
+    held = {nullptr, ReportPlace::MessageLine};
+}

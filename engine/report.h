@@ -27,3 +27,6 @@ struct HeldReport {
 void holdReports();
 // Ends the holding and hands over what was kept, without showing it.
 HeldReport releaseHeldReport();
+
+// No hook and nothing held, as at program start.
+void resetReports();

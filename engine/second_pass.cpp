@@ -7,6 +7,10 @@
 
 SecondPassRecord secondPass;
 
+void resetSecondPass() {
+    secondPass = SecondPassRecord{};
+}
+
 namespace {
 
 // By text: the same message may sit at different addresses.

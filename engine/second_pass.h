@@ -18,6 +18,9 @@ struct SecondPassRecord {
 
 extern SecondPassRecord secondPass;
 
+// No second pass recorded, as at program start.
+void resetSecondPass();
+
 // Whether the first pass's outcome (status 1 or -1, with its held report) calls for a second.
 int needsSecondPass(int status, const HeldReport& report);
 // The limits of a result (sides of a component, number of components), which a second pass

@@ -4,6 +4,7 @@
 
 #include "engine/engine_state.h"
 #include "engine/report.h"
+#include "engine/second_pass.h"
 #include "geometry/workspace.h"
 #include "platform/console_screen.h"
 #include "platform/graphics.h"
@@ -22,7 +23,8 @@
 void resetProgramState() {
     resetWorkspace();
     resetEngineState();
-    setReportHook(nullptr);
+    resetSecondPass();
+    resetReports();
 
     resetMenu();
     resetScreen();
