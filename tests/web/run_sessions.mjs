@@ -4,6 +4,7 @@
 // byte. Then the page must start quickly and idle without using the processor.
 //   node run_sessions.mjs --page DIR --replay PROGRAM --data DIR --out DIR [SESSION...]
 import fs from "node:fs";
+import http from "node:http";
 import path from "node:path";
 import {spawnSync} from "node:child_process";
 import {fileURLToPath, pathToFileURL} from "node:url";
@@ -69,9 +70,9 @@ function runNative(session, script, folder) {
   return {problems, written};
 }
 
-async function runInPage(browser, steps, nativeFolder, outFolder) {
+async function runInPage(browser, url, steps, nativeFolder, outFolder) {
   const problems = [];
-  const program = await ProgramPage.open(browser, pageUrl);
+  const program = await ProgramPage.open(browser, url);
   try {
     await program.pick(pickedFiles);
     for (const step of steps) {
@@ -109,15 +110,32 @@ function compareFiles(written, downloads) {
   return problems;
 }
 
-async function runSession(browser, session) {
+// label names the run in the report and its folder in the output.
+async function runSession(browser, session, url = pageUrl, label = session) {
   const script = fs.readFileSync(path.join(sessionsDir, `${session}.replay`), "utf8");
-  const nativeFolder = path.join(options.out, session, "native");
-  fs.rmSync(path.join(options.out, session), {recursive: true, force: true});
+  const nativeFolder = path.join(options.out, label, "native");
+  fs.rmSync(path.join(options.out, label), {recursive: true, force: true});
   const native = runNative(session, script, nativeFolder);
-  if (native.problems.length > 0) return report(session, native.problems);
-  const page = await runInPage(browser, parseScript(script), nativeFolder,
-                               path.join(options.out, session, "page"));
-  report(session, [...page.problems, ...compareFiles(native.written, page.downloads)]);
+  if (native.problems.length > 0) return report(label, native.problems);
+  const page = await runInPage(browser, url, parseScript(script), nativeFolder,
+                               path.join(options.out, label, "page"));
+  report(label, [...page.problems, ...compareFiles(native.written, page.downloads)]);
+}
+
+// The page folder on a static file server of this machine's loopback, as a user may serve it.
+function serveFolder(folder) {
+  const types = {".html": "text/html", ".js": "text/javascript", ".css": "text/css"};
+  const server = http.createServer((request, response) => {
+    const name = new URL(request.url, "http://localhost").pathname.slice(1) || "index.html";
+    const file = path.join(folder, path.basename(name));
+    if (!fs.existsSync(file)) {
+      response.writeHead(404).end();
+      return;
+    }
+    response.writeHead(200, {"Content-Type": types[path.extname(file)] ?? "application/octet-stream"});
+    response.end(fs.readFileSync(file));
+  });
+  return new Promise((resolve) => server.listen(0, "127.0.0.1", () => resolve(server)));
 }
 
 // The page waiting in the menu, then with the cross-hair of the screen entry. What the page
@@ -146,7 +164,13 @@ const chromium = await startBrowser();
 const {browser} = chromium;
 try {
   for (const session of sessions) await runSession(browser, session);
-  if (chosen.length === 0) await runIdleChecks(browser);
+  if (chosen.length === 0) {
+    const server = await serveFolder(path.resolve(options.page));
+    const url = `http://127.0.0.1:${server.address().port}/`;
+    await runSession(browser, "written_files", url, "written_files served over HTTP");
+    server.close();
+    await runIdleChecks(browser);
+  }
 } catch (error) {
   report("browser sessions", [error.stack ?? String(error)]);
 } finally {
