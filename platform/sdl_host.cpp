@@ -247,31 +247,39 @@ bool sdlOpen() {
     return true;
 }
 
-// Event positions are in window coordinates, which are the renderer's pixels unless the
-// desktop scales windows.
+// Event positions are in window coordinates, the picture's place in the renderer's pixels;
+// the two differ where the desktop scales windows.
+struct WindowScale {
+    int width = 1;
+    int height = 1;
+    int outputWidth = 1;
+    int outputHeight = 1;
+};
+
+WindowScale windowScale() {
+    WindowScale scale;
+    SDL_GetWindowSize(sdl.window, &scale.width, &scale.height);
+    SDL_GetRendererOutputSize(sdl.renderer, &scale.outputWidth, &scale.outputHeight);
+    scale.width = std::max(1, scale.width);
+    scale.height = std::max(1, scale.height);
+    scale.outputWidth = std::max(1, scale.outputWidth);
+    scale.outputHeight = std::max(1, scale.outputHeight);
+    return scale;
+}
+
 void windowPointToScreen(int windowX, int windowY, int* x, int* y) {
-    int width = 0;
-    int height = 0;
-    int outputWidth = 0;
-    int outputHeight = 0;
-    SDL_GetWindowSize(sdl.window, &width, &height);
-    SDL_GetRendererOutputSize(sdl.renderer, &outputWidth, &outputHeight);
-    windowToScreen(sdl.fit, windowX * outputWidth / std::max(1, width),
-                   windowY * outputHeight / std::max(1, height), x, y);
+    const WindowScale scale = windowScale();
+    windowToScreen(sdl.fit, windowX * scale.outputWidth / scale.width,
+                   windowY * scale.outputHeight / scale.height, x, y);
 }
 
 void screenToWindowPoint(int x, int y, int* windowX, int* windowY) {
-    int width = 0;
-    int height = 0;
-    int outputWidth = 0;
-    int outputHeight = 0;
-    SDL_GetWindowSize(sdl.window, &width, &height);
-    SDL_GetRendererOutputSize(sdl.renderer, &outputWidth, &outputHeight);
+    const WindowScale scale = windowScale();
     int outputX = 0;
     int outputY = 0;
     screenToWindow(sdl.fit, x, y, &outputX, &outputY);
-    *windowX = outputX * width / std::max(1, outputWidth);
-    *windowY = outputY * height / std::max(1, outputHeight);
+    *windowX = outputX * scale.width / scale.outputWidth;
+    *windowY = outputY * scale.height / scale.outputHeight;
 }
 
 // The person's pointer is theirs while it is outside the window or another window has the

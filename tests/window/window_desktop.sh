@@ -14,14 +14,19 @@ expect_title "VOXTELA — no polygons — menu"
 
 # Fullscreen: 2560 x 1600 shows the picture at 2133 x 1600, from column 213. Alt+Enter is not
 # Enter: the highlighted Screen does not start.
-xdotool key alt+Return
-for i in $(seq 50); do
-    read_geometry
-    [[ $window_width -eq 2560 ]] && break
-    sleep 0.1
-done
-[[ "$window_width $window_height" == "2560 1600" ]] ||
-    fail "Alt+Enter left the window at ${window_width}x${window_height}"
+# Presses the key $1 and waits up to about five seconds for the window to be $2 x $3.
+key_resizes() {
+    local i
+    xdotool key "$1"
+    for i in $(seq 50); do
+        read_geometry
+        [[ "$window_width $window_height" == "$2 $3" ]] && return 0
+        sleep 0.1
+    done
+    fail "$1 left the window at ${window_width}x${window_height}, not $2x$3"
+}
+
+key_resizes alt+Return 2560 1600
 sleep 0.5
 expect_title "VOXTELA — no polygons — menu"
 one_colour() {  # whether the root rectangle $1 $2 .. $3 $4 of the last shot is all colour $5
@@ -34,14 +39,7 @@ box_corner_full() { shot_has_colour 318 182 324 188 FFFF55; }
 eventually box_corner_full || fail "the menu's first box is not at its 4:3 place in fullscreen"
 one_colour 0 0 212 1599 000000 || fail "the bar left of the fullscreen picture is not black"
 one_colour 2347 0 2559 1599 000000 || fail "the bar right of the fullscreen picture is not black"
-xdotool key F11
-for i in $(seq 50); do
-    read_geometry
-    [[ $window_width -eq 1920 ]] && break
-    sleep 0.1
-done
-[[ "$window_width $window_height" == "1920 1440" ]] ||
-    fail "F11 left the window at ${window_width}x${window_height}"
+key_resizes F11 1920 1440
 expect_title "VOXTELA — no polygons — menu"
 
 # The window's picture is 3 x 4 times the screen, below a bar of 20 rows.
