@@ -100,6 +100,7 @@ void sizeToDesktop() {
     const int display = std::max(0, SDL_GetWindowDisplayIndex(sdl.window));
     SDL_Rect usable;
     if (SDL_GetDisplayUsableBounds(display, &usable) != 0) {
+        SDL_ShowWindow(sdl.window);
         return;
     }
     int width = 0;
@@ -133,10 +134,10 @@ void followWindowSize() {
     int height = 0;
     SDL_GetRendererOutputSize(sdl.renderer, &width, &height);
     const PictureFit fit = fitPicture(width, height);
-    const bool sameSharp = (sdl.sharp != nullptr) == fit.smooth && fit.scaleX == sdl.fit.scaleX &&
+    const bool sameSteps = fit.smooth == sdl.fit.smooth && fit.scaleX == sdl.fit.scaleX &&
                            fit.scaleY == sdl.fit.scaleY;
     sdl.fit = fit;
-    if (sameSharp) {
+    if (sameSteps) {
         return;
     }
     dropSharpTexture();
