@@ -14,7 +14,7 @@
 #include "geometry/tolerance.h"
 #include "geometry/workspace.h"
 
-constexpr int X_BUCKETS = 64;
+constexpr int X_BUCKETS = 256;
 
 // Each bucket is a chain through its items in the order entered. A link is an item's index
 // plus one, so that 0 ends a chain and an index of zeros, as at program start, is empty;

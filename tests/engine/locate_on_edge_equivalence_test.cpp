@@ -62,10 +62,10 @@ TEST(LocateOnEdgeEquivalence, FindsTheNodeThePlainScanFinds) {
     EXPECT_GT(placed, 5000);
 }
 
-// Near a multiple of 1/1024 (a stretch's edge), of 1/16 (where the buckets wrap round) or
+// Near a multiple of 1/1024 (a stretch's edge), of 1/4 (where the buckets wrap round) or
 // anywhere, moved by a fraction of the tolerance or just past it.
 Point clusteredPoint(Random* random) {
-    static const double pitches[] = {1.0 / 1024, 1.0 / 16, 0.0};
+    static const double pitches[] = {1.0 / 1024, 1.0 / 4, 0.0};
     const double pitch = pitches[random->below(3)];
     const double x = random->uniform(-2, 2);
     const double y = random->uniform(0, 1);
