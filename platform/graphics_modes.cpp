@@ -1,8 +1,6 @@
 // Adapter detection, opening graphics and switching between graphics and the text screen.
 // There is one mode, 640 x 350 with two pages; the host's display is the adapter.
 
-#include <cstring>
-
 #include "platform/console.h"
 #include "platform/display.h"
 #include "platform/graphics_state.h"
@@ -10,15 +8,11 @@
 
 namespace {
 
-// Mode switches clear all of video memory, both pages.
+// Mode switches clear all of video memory, both pages, and start from the adapter's
+// settings as at program start.
 void openMode() {
-    std::memset(egaPages, 0, sizeof egaPages);
+    resetGraphics();
     ega.graphicsOn = true;
-    ega.mode = MODE_640X350;
-    ega.activePage = 0;
-    ega.visualPage = 0;
-    resetGraphicsSettings();
-    noteDisplayChange();
 }
 
 }  // namespace

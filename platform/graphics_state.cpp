@@ -37,22 +37,6 @@ void paintRectangle(int left, int top, int right, int bottom, int colour) {
 
 }  // namespace
 
-void resetGraphicsSettings() {
-    const EgaState fresh;
-    ega.viewLeft = fresh.viewLeft;
-    ega.viewTop = fresh.viewTop;
-    ega.viewRight = fresh.viewRight;
-    ega.viewBottom = fresh.viewBottom;
-    ega.clip = fresh.clip;
-    ega.colour = fresh.colour;
-    ega.thickness = fresh.thickness;
-    ega.fillPattern = fresh.fillPattern;
-    ega.fillColour = fresh.fillColour;
-    ega.textSize = fresh.textSize;
-    ega.penX = fresh.penX;
-    ega.penY = fresh.penY;
-}
-
 void plot(int x, int y, int colour) {
     const int absoluteX = ega.viewLeft + x;
     const int absoluteY = ega.viewTop + y;

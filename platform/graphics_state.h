@@ -10,7 +10,8 @@
 constexpr int PAGE_COUNT = 2;
 constexpr int PAGE_PIXELS = SCREEN_WIDTH * SCREEN_HEIGHT;
 
-// The settings start as a freshly opened mode has them (see resetGraphicsSettings).
+// The settings start as a freshly opened mode has them: whole-screen viewport, white, thin
+// solid lines, solid white fill, the 8 x 8 font at size 1, the pen at the origin.
 struct EgaState {
     bool graphicsOn = false;
     int mode = MODE_640X350;
@@ -33,10 +34,6 @@ struct EgaState {
 
 extern EgaState ega;
 extern uint8_t egaPages[PAGE_COUNT][PAGE_PIXELS];
-
-// The settings of a freshly opened mode: whole-screen viewport, white, thin solid lines,
-// solid white fill, the 8 x 8 font at size 1, the pen at the origin.
-void resetGraphicsSettings();
 
 // One pixel at viewport-relative (x, y) on the active page, clipped.
 void plot(int x, int y, int colour);
