@@ -42,7 +42,7 @@ int millisecondsUntil(Clock::time_point when) {
 
 // Presents now if a changed picture is due; otherwise shortens *waitMs to when it will be.
 void presentIfDue(int* waitMs) {
-    if (current->present == nullptr || (presentedOnce && presentedVersion == displayVersion)) {
+    if (current->present == nullptr || pictureCurrent()) {
         return;
     }
     const Clock::time_point due = lastPresent + FRAME_INTERVAL;
@@ -93,6 +93,10 @@ void closeHost() {
         current->close();
     }
     state = 0;
+}
+
+bool pictureCurrent() {
+    return presentedOnce && presentedVersion == displayVersion;
 }
 
 int hostWait(HostRequest request, int timeoutMs) {

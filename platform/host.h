@@ -63,6 +63,10 @@ void resetHost();
 bool hostOpen();
 void closeHost();
 
+// True once the host shows the screen as it is now: a frame was presented and nothing on
+// screen changed since.
+bool pictureCurrent();
+
 // Presents the screen if it changed (at most about 60 frames a second), then waits in the
 // host as the request asks: throws HostClosed once the host has closed, unless the request
 // is for a key and a key is queued.

@@ -13,7 +13,6 @@
 #include <string>
 #include <utility>
 
-#include "platform/display.h"
 #include "platform/graphics_state.h"
 #include "platform/host.h"
 #include "platform/input.h"
@@ -38,8 +37,6 @@ struct Page {
     std::string canvas;
     bool inputArrived = false;
     int mouseQueriesUnwaited = 0;
-    uint32_t presentedVersion = 0;
-    bool presentedOnce = false;
 };
 
 Page page;
@@ -232,12 +229,6 @@ void webPresent(const uint8_t* frame) {
         rgba[i] = 0xFF000000u | (colour & 0x00FF00u) | (colour >> 16) | ((colour & 0xFFu) << 16);
     }
     paintCanvas(rgba, SCREEN_WIDTH, SCREEN_HEIGHT);
-    page.presentedVersion = displayVersion;
-    page.presentedOnce = true;
-}
-
-bool pictureCurrent() {
-    return page.presentedOnce && page.presentedVersion == displayVersion;
 }
 
 int webWait(HostRequest request, int timeoutMs) {
