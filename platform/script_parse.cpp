@@ -7,9 +7,9 @@
 #include <cstdlib>
 #include <sstream>
 
-#include "platform/cp437.h"
 #include "platform/graphics.h"
 #include "platform/input.h"
+#include "platform/typed_text.h"
 #include "platform/utf8.h"
 
 namespace {
@@ -58,9 +58,7 @@ bool keyCodes(const std::string& word, std::vector<int>* codes) {
 bool typedCodes(const std::string& text, std::vector<int>* codes, std::string* what) {
     for (size_t i = 0; i < text.size();) {
         const long codePoint = decodeUtf8(text, &i);
-        const int code = codePoint < 0      ? -1
-                         : codePoint < 0x80 ? static_cast<int>(codePoint)
-                                            : cp437FromUnicode(codePoint);
+        const int code = codePoint < 0 ? -1 : typedKeyCode(static_cast<char32_t>(codePoint));
         if (code <= 0) {
             *what = "cannot type this text (not UTF-8, or a character the screen cannot show)";
             return false;

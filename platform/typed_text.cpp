@@ -4,6 +4,10 @@
 #include "platform/input.h"
 #include "platform/utf8.h"
 
+int typedKeyCode(char32_t codePoint) {
+    return codePoint < 0x80 ? static_cast<int>(codePoint) : cp437FromUnicode(codePoint);
+}
+
 bool queueTypedText(const std::string& text) {
     bool queued = false;
     for (size_t i = 0; i < text.size();) {
@@ -11,8 +15,7 @@ bool queueTypedText(const std::string& text) {
         if (codePoint < 0) {
             return queued;
         }
-        const int code = codePoint < 0x80 ? static_cast<int>(codePoint)
-                                          : cp437FromUnicode(static_cast<char32_t>(codePoint));
+        const int code = typedKeyCode(static_cast<char32_t>(codePoint));
         if (code > 0) {
             queued = queueKey(code) || queued;
         }
