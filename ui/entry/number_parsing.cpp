@@ -30,6 +30,14 @@ int capCount(int n, int capacity) {
     return n < capacity ? n : capacity;
 }
 
+// The first character at or after p that starts a number, or null at the end of the text.
+const char* nextNumberStart(const char* p, bool (*startsNumber)(char)) {
+    while (*p != '\0' && !startsNumber(*p)) {
+        p++;
+    }
+    return *p != '\0' ? p : nullptr;
+}
+
 // Length of the decimal number at text: [-] digits [. digits] [(e|E) [+|-] digits].
 // The C library's conversion would also take hexadecimal and "inf"/"nan" forms, which a
 // typed coordinate must never become, so the extent is found here and only that much is
@@ -84,13 +92,7 @@ int parseIntegers(int n, const char* text) {
     n = capCount(n, MAX_PARSED_INTEGERS);
     int found = 0;
     const char* p = text;
-    while (found < n && *p != '\0') {
-        while (*p != '\0' && !isDigit(*p)) {
-            p++;
-        }
-        if (*p == '\0') {
-            break;
-        }
+    while (found < n && (p = nextNumberStart(p, isDigit)) != nullptr) {
         int value = 0;
         for (; isDigit(*p); p++) {
             int digit = *p - '0';
@@ -105,13 +107,7 @@ int parseReals(int n, const char* text) {
     n = capCount(n, MAX_PARSED_REALS);
     int found = 0;
     const char* p = text;
-    while (found < n && *p != '\0') {
-        while (*p != '\0' && !startsReal(*p)) {
-            p++;
-        }
-        if (*p == '\0') {
-            break;
-        }
+    while (found < n && (p = nextNumberStart(p, startsReal)) != nullptr) {
         parsedReals[found++] = convertReal(p);
         while (startsReal(*p)) {
             p++;
