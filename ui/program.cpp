@@ -30,12 +30,7 @@ int16_t readMenuKey() {
     return readKey();
 }
 
-}  // namespace
-
-void setMenuIdleObserver(MenuIdleObserver observer) {
-    menuIdleObserver = observer;
-}
-
+// Draws the menu with the highlight, then reads keys and runs the items' commands until Esc.
 void runMenu() {
     drawMenu();
     highlightItem(selectedItem);
@@ -45,6 +40,12 @@ void runMenu() {
             itemCommands[item]();
         }
     }
+}
+
+}  // namespace
+
+void setMenuIdleObserver(MenuIdleObserver observer) {
+    menuIdleObserver = observer;
 }
 
 int runProgram() {

@@ -11,9 +11,6 @@ int runProgram();
 using MenuCommand = void (*)();
 extern const MenuCommand itemCommands[ITEM_COUNT];
 
-// Draws the menu with the highlight, then reads keys and runs the items' commands until Esc.
-void runMenu();
-
 // Called each time the menu loop is about to read a key: the menu is drawn and no command
 // is running, so whatever a command must leave behind can be looked at. None by default.
 using MenuIdleObserver = void (*)();
