@@ -165,7 +165,7 @@ void startRun(std::vector<ScriptLine> lines, ScriptLineSource source) {
     run.lines = std::move(lines);
     run.source = source;
     clearKeyQueue();
-    mouseState = MouseState{};
+    resetMouse();
     installHost(&scriptHost);
 }
 
