@@ -50,13 +50,18 @@ void styledLine(int x1, int y1, int x2, int y2) {
     }
 }
 
+// Corners may be given either way round.
+void orderCorners(int* left, int* top, int* right, int* bottom) {
+    if (*left > *right) {
+        std::swap(*left, *right);
+    }
+    if (*top > *bottom) {
+        std::swap(*top, *bottom);
+    }
+}
+
 void fillRectangle(int left, int top, int right, int bottom) {
-    if (left > right) {
-        std::swap(left, right);
-    }
-    if (top > bottom) {
-        std::swap(top, bottom);
-    }
+    orderCorners(&left, &top, &right, &bottom);
     const int paint = fillPaint();
     for (int y = top; y <= bottom; ++y) {
         plotRun(left, right, y, paint);
@@ -125,13 +130,8 @@ void bar(int left, int top, int right, int bottom) {
 // The front face filled and outlined; a depth adds the right side and, with topFlag, the
 // top, receding up and to the right at three quarters of the depth in height.
 void bar3d(int left, int top, int right, int bottom, int depth, int topFlag) {
+    orderCorners(&left, &top, &right, &bottom);
     fillRectangle(left, top, right, bottom);
-    if (left > right) {
-        std::swap(left, right);
-    }
-    if (top > bottom) {
-        std::swap(top, bottom);
-    }
     styledLine(left, top, right, top);
     styledLine(right, top, right, bottom);
     styledLine(right, bottom, left, bottom);
