@@ -94,6 +94,12 @@ void shutDown() {
     SDL_Quit();
 }
 
+void resizeCentred(int display, int width, int height) {
+    SDL_SetWindowSize(sdl.window, width, height);
+    SDL_SetWindowPosition(sdl.window, SDL_WINDOWPOS_CENTERED_DISPLAY(display),
+                          SDL_WINDOWPOS_CENTERED_DISPLAY(display));
+}
+
 // The window opens at the largest multiple of 640 x 480 that fits the desktop's usable
 // area with its frame, which the window manager tells only once the window is shown.
 void sizeToDesktop() {
@@ -106,9 +112,7 @@ void sizeToDesktop() {
     int width = 0;
     int height = 0;
     openingSize(usable.w, usable.h, 0, 0, &width, &height);
-    SDL_SetWindowSize(sdl.window, width, height);
-    SDL_SetWindowPosition(sdl.window, SDL_WINDOWPOS_CENTERED_DISPLAY(display),
-                          SDL_WINDOWPOS_CENTERED_DISPLAY(display));
+    resizeCentred(display, width, height);
     SDL_ShowWindow(sdl.window);
     SDL_PumpEvents();
     int top = 0;
@@ -120,9 +124,7 @@ void sizeToDesktop() {
         int framedHeight = 0;
         openingSize(usable.w, usable.h, left + right, top + bottom, &framedWidth, &framedHeight);
         if (framedWidth != width) {
-            SDL_SetWindowSize(sdl.window, framedWidth, framedHeight);
-            SDL_SetWindowPosition(sdl.window, SDL_WINDOWPOS_CENTERED_DISPLAY(display),
-                                  SDL_WINDOWPOS_CENTERED_DISPLAY(display));
+            resizeCentred(display, framedWidth, framedHeight);
         }
     }
 }
