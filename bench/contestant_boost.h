@@ -1,8 +1,8 @@
 #pragma once
 
 // Boost.Geometry as a contestant, in the form its overlay takes under the robustness setting
-// of the file that includes this: boost_rescaled_contestant.cpp leaves release 1.74's
-// default (coordinates rescaled to integers), boost_unscaled_contestant.cpp defines
+// of the file that includes this: contestant_boost_rescaled.cpp leaves release 1.74's
+// default (coordinates rescaled to integers), contestant_boost_unscaled.cpp defines
 // BOOST_GEOMETRY_NO_ROBUSTNESS first. The setting changes the bodies of templates, so each
 // file instantiates them on a point type of its own, in an unnamed namespace: the two
 // forms can never be merged by the linker.
