@@ -29,10 +29,12 @@ double marginAcrossY(double dx, double dy) {
 
 }  // namespace
 
-void prepareLocator(const Polygon& poly, PointLocator* locator, CrossingRule crossings) {
+void prepareLocator(const Polygon& poly, PointLocator* locator, CrossingRule crossings,
+                    MeetingRule boundaryTest) {
     const int n = poly.count;
     locator->edgeCount = static_cast<int16_t>(n);
     locator->crossings = crossings;
+    locator->boundaryTest = boundaryTest;
     locator->rayEndX = rayEndX(poly);
     double bottom = 0;
     double top = 0;
@@ -85,7 +87,7 @@ int16_t classify(const Polygon& poly, const PointLocator& locator, Point p, Cros
         const Segment edge = {poly.x[i], poly.y[i], poly.x[j], poly.y[j]};
         double unused;
         if (boundaryTest && p.x >= locator.onLeft[i] && p.x <= locator.onRight[i] &&
-            pointOnSegment(p, edge, &unused)) {
+            onSegment(p, edge, &unused, locator.boundaryTest)) {
             return 0;
         }
         crossings +=

@@ -11,6 +11,7 @@
 #include <cstdint>
 
 #include "engine/height_bands.h"
+#include "engine/meeting_tests.h"
 #include "geometry/point.h"
 #include "geometry/workspace.h"
 
@@ -23,6 +24,7 @@ enum class CrossingRule { Tolerant, HalfOpen };
 struct PointLocator {
     int16_t edgeCount;
     CrossingRule crossings;
+    MeetingRule boundaryTest;
     double rayEndX;
     // Exact box of each edge, as the ray's quick rejection takes it.
     double minX[MAX_VERTICES];
@@ -41,8 +43,11 @@ struct PointLocator {
     uint8_t bandEdges[LOCATOR_BANDS][MAX_VERTICES];
 };
 
+// The boundary test of a point on an edge by the given rule (onSegment), its crossings by the
+// given rule.
 void prepareLocator(const Polygon& poly, PointLocator* locator,
-                    CrossingRule crossings = CrossingRule::Tolerant);
+                    CrossingRule crossings = CrossingRule::Tolerant,
+                    MeetingRule boundaryTest = MeetingRule::Tolerant);
 
 // 1 inside, 0 on the boundary, -1 outside, as pointInPolygon(poly, p) under the tolerant rule;
 // locator must have been prepared from poly as it stands.

@@ -47,7 +47,7 @@ void fileTarget(const Polygon& poly, SnapTarget* target) {
         bottom = std::min(bottom, poly.y[i]);
         top = std::max(top, poly.y[i]);
     }
-    const double reach = 2 * ON_SIDE_SNAP_DISTANCE;
+    const double reach = 2 * SIDE_SNAP_DISTANCE;
     target->bands = heightBands(bottom - reach, top + reach, SNAP_BANDS);
     std::fill(target->sideCount, target->sideCount + SNAP_BANDS, 0);
     std::fill(target->vertexCount, target->vertexCount + SNAP_BANDS, 0);
@@ -85,10 +85,10 @@ int nearVertex(Point v, const SnapTarget& filed, Point* to) {
     return found;
 }
 
-// The nearest foot of v on a side of target that v is close to: within SIDE_SNAP_DISTANCE,
-// or within ON_SIDE_SNAP_DISTANCE where v lies in the band that the point-on-segment test
-// takes for the side's line (a cross product within EPSILON, wider across short sides).
-// 1 and *to, or 0.
+// The nearest foot of v on a side of target within SIDE_SNAP_DISTANCE: 1 and *to, or 0. A
+// foot within VERTEX_SNAP_DISTANCE of an end of its side gives way to that end: a point left
+// that close to a vertex of the other polygon would be the same point as it in one list and
+// another point in the other.
 int nearSide(Point v, const SnapTarget& filed, Point* to) {
     const Polygon& target = *filed.poly;
     const int band = bandOf(filed.bands, v.y);
@@ -102,7 +102,7 @@ int nearSide(Point v, const SnapTarget& filed, Point* to) {
         const double lengthSquared = dx * dx + dy * dy;
         // The cross product is v's distance from the side's line times the side's length.
         const double cross = (v.x - p.x) * dy - (v.y - p.y) * dx;
-        const double reach = nearlyEqual(cross, 0.0) ? ON_SIDE_SNAP_DISTANCE : SIDE_SNAP_DISTANCE;
+        const double reach = SIDE_SNAP_DISTANCE;
         if (lengthSquared == 0 || cross * cross > reach * reach * lengthSquared) {
             continue;
         }
@@ -110,12 +110,18 @@ int nearSide(Point v, const SnapTarget& filed, Point* to) {
         if (t < 0 || t > 1) {
             continue;
         }
-        const Point foot = {p.x + t * dx, p.y + t * dy};
+        Point foot = {p.x + t * dx, p.y + t * dy};
         const double d = distanceBetween(v, foot);
-        if (d <= reach && d < best) {
-            best = d;
-            *to = foot;
+        if (d > reach || d >= best) {
+            continue;
         }
+        best = d;
+        for (const Point end : {p, q}) {
+            if (distanceBetween(foot, end) <= VERTEX_SNAP_DISTANCE) {
+                foot = end;
+            }
+        }
+        *to = foot;
     }
     return best < INFINITY;
 }
@@ -135,8 +141,7 @@ int snapOnto(Polygon* poly, const Polygon& given, const Polygon& target) {
             (!nearVertex(v, filed, &to) && !nearSide(v, filed, &to))) {
             continue;
         }
-        if (distanceBetween(v, to) <= PLACED_DISTANCE ||
-            distanceBetween(v, to) > MAX_SNAP_DISPLACEMENT) {
+        if (distanceBetween(v, to) <= PLACED_DISTANCE) {
             continue;
         }
         poly->x[i] = to.x;

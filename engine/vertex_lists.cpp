@@ -17,7 +17,7 @@ namespace {
 
 void buildVertexList(VertexNode* list, int16_t* count, NodeIndex* nodes, const Polygon& own,
                      const Polygon& other, PointLocator* otherLocator) {
-    prepareLocator(other, otherLocator, engineState.rules.crossings);
+    prepareLocator(other, otherLocator, engineState.rules.crossings, engineState.rules.meetings);
     for (int16_t i = 0; i < own.count; i++) {
         list[i].x = own.x[i];
         list[i].y = own.y[i];
@@ -61,11 +61,15 @@ int collectInsertedNodes(const VertexNode* list, int16_t vertices, int16_t start
     return n;
 }
 
-// pointOnSegment(node, edge) for a node at exactly one of the edge's ends, as long as no
-// product of its extents overflows: the start's parameter divides 0, the end's divides an
-// extent by itself, and the cross products compare equal terms, so the two lie on the edge
-// at 0 and 1 (a zero-length edge leaves the parameter at 0).
-int endOnEdge(const VertexNode& node, const Segment& edge, double* t) {
+// onSegment(node, edge) for a node of the edge's stretch. The kernel's test is known for a
+// node at exactly one of the edge's ends, as long as no product of its extents overflows: the
+// start's parameter divides 0, the end's divides an extent by itself, and the cross products
+// compare equal terms, so the two lie on the edge at 0 and 1 (a zero-length edge leaves the
+// parameter at 0).
+int endOnEdge(const VertexNode& node, const Segment& edge, double* t, MeetingRule rule) {
+    if (rule != MeetingRule::Tolerant) {
+        return onSegment(Point{node.x, node.y}, edge, t, rule);
+    }
     const double dx = edge.x2 - edge.x1;
     const double dy = edge.y2 - edge.y1;
     if (std::isfinite(dx * dy)) {
@@ -90,8 +94,9 @@ int endOnEdge(const VertexNode& node, const Segment& edge, double* t) {
 int16_t locateOnEdge(const VertexNode* list, int16_t count, int16_t vertices, Point p, Segment edge,
                      int16_t start) {
     // A zero-length edge passes the test without a parameter; 0 keeps the scan defined.
+    const MeetingRule rule = engineState.rules.meetings;
     double t = 0.0;
-    if (pointOnSegment(p, edge, &t) == 0) {
+    if (onSegment(p, edge, &t, rule) == 0) {
         reportFailure(INTERNAL_ERROR_MESSAGE, ReportPlace::TextConsole);
         return -1;
     }
@@ -114,14 +119,15 @@ int16_t locateOnEdge(const VertexNode* list, int16_t count, int16_t vertices, Po
     const int16_t ends[2] = {std::min(start, end), std::max(start, end)};
     for (int e = 0; e < (ends[0] == ends[1] ? 1 : 2); e++) {
         double tk = 0.0;
-        if (ends[e] < count && endOnEdge(list[ends[e]], edge, &tk) == 1 && decides(ends[e], tk)) {
+        if (ends[e] < count && endOnEdge(list[ends[e]], edge, &tk, rule) == 1 &&
+            decides(ends[e], tk)) {
             return result;
         }
     }
     for (int s = 0; s < inserted; s++) {
         const int16_t k = engineState.stretchNodes[s];
         double tk = 0.0;
-        if (k < count && pointOnSegment(Point{list[k].x, list[k].y}, edge, &tk) == 1 &&
+        if (k < count && onSegment(Point{list[k].x, list[k].y}, edge, &tk, rule) == 1 &&
             decides(k, tk)) {
             return result;
         }
@@ -216,8 +222,8 @@ int insertSharedStretch(VertexNode* list, int16_t* count, NodeIndex* nodes, int1
                         Point p1, Point p2, Segment edge, int16_t start) {
     double t1 = 0.0;
     double t2 = 0.0;
-    pointOnSegment(p1, edge, &t1);
-    pointOnSegment(p2, edge, &t2);
+    onSegment(p1, edge, &t1, engineState.rules.meetings);
+    onSegment(p2, edge, &t2, engineState.rules.meetings);
     Point first = p2;
     Point second = p1;
     if (clearlyGreater(t2, t1)) {
@@ -283,7 +289,7 @@ HeightBands fileEdgesOfB(int16_t countB) {
 int insertPair(const Segment& a, int16_t i, int16_t countA, const Segment& b, int16_t j,
                int16_t countB) {
     Segment meeting;
-    int kind = segmentIntersection(&meeting, a, b);
+    int kind = segmentsMeet(&meeting, a, b, engineState.rules.meetings);
     int status = 1;
     if (kind == 1) {
         Point p = segmentStart(meeting);

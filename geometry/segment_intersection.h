@@ -15,6 +15,14 @@ inline int lineIntersection(Point* out, Segment a, Segment b);
 // stretch, *out = its two end points in the order they were found.
 inline int segmentIntersection(Segment* out, Segment a, Segment b);
 
+// The two with their tests given: cross(out, a, b) as lineIntersection, and parallel(d, d1x,
+// d1y, d2x, d2y) the parallel test on the cross product d of the directions d1 and d2;
+// onSegment(p, s, t) as pointOnSegment. For a caller that measures the tolerance otherwise.
+template <typename Parallel>
+inline int linesCross(Point* out, Segment a, Segment b, Parallel parallel);
+template <typename Cross, typename OnSegment>
+inline int segmentsMeeting(Segment* out, Segment a, Segment b, Cross cross, OnSegment onSegment);
+
 // A segment's bounding box. segmentIntersection starts by rejecting a pair whose boxes lie
 // apart; a caller that tests one segment against many can keep the boxes and reject first.
 struct Box {
@@ -39,17 +47,16 @@ inline int boxesApart(const Box& a, const Box& b) {
            clearlyGreater(b.minY, a.maxY) || clearlyGreater(a.minY, b.maxY);
 }
 
-inline int lineIntersection(Point* out, Segment a, Segment b) {
+template <typename Parallel>
+inline int linesCross(Point* out, Segment a, Segment b, Parallel parallel) {
     double d1x = a.x2 - a.x1;
     double d1y = a.y2 - a.y1;
     double d2x = b.x2 - b.x1;
     double d2y = b.y2 - b.y1;
     double ex = b.x1 - a.x1;
     double ey = b.y1 - a.y1;
-    // The test is absolute: segments whose lengths multiply to less than EPSILON count as
-    // parallel whatever their angle, and the collinear path of the caller takes them.
     double d = d2x * d1y - d2y * d1x;
-    if (std::fabs(d) < EPSILON) {
+    if (parallel(d, d1x, d1y, d2x, d2y)) {
         return -1;
     }
     double r = 1.0 / d;
@@ -66,13 +73,21 @@ inline int lineIntersection(Point* out, Segment a, Segment b) {
     return 1;
 }
 
-inline int segmentIntersection(Segment* out, Segment a, Segment b) {
+inline int lineIntersection(Point* out, Segment a, Segment b) {
+    // The test is absolute: segments whose lengths multiply to less than EPSILON count as
+    // parallel whatever their angle, and the collinear path of the caller takes them.
+    return linesCross(
+        out, a, b, [](double d, double, double, double, double) { return std::fabs(d) < EPSILON; });
+}
+
+template <typename Cross, typename OnSegment>
+inline int segmentsMeeting(Segment* out, Segment a, Segment b, Cross cross, OnSegment onSegment) {
     // Boxes apart by no more than EPSILON still go on to the exact test.
     if (boxesApart(segmentBox(a), segmentBox(b))) {
         return 0;
     }
     Point p;
-    int k = lineIntersection(&p, a, b);
+    int k = cross(&p, a, b);
     if (k == 0) {
         return 0;
     }
@@ -88,7 +103,7 @@ inline int segmentIntersection(Segment* out, Segment a, Segment b) {
     int count = 0;
     for (int i = 0; i < 4 && count < 2; i++) {
         double unused;
-        if (pointOnSegment(candidates[i], *against[i], &unused)) {
+        if (onSegment(candidates[i], *against[i], &unused)) {
             found[count++] = candidates[i];
         }
     }
@@ -100,4 +115,8 @@ inline int segmentIntersection(Segment* out, Segment a, Segment b) {
     }
     *out = {found[0].x, found[0].y, found[1].x, found[1].y};
     return count;
+}
+
+inline int segmentIntersection(Segment* out, Segment a, Segment b) {
+    return segmentsMeeting(out, a, b, lineIntersection, pointOnSegment);
 }

@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "adversarial_inputs.h"
+#include "engine/engine_state.h"
 #include "engine/vertex_lists.h"
 #include "engine/x_index.h"
 #include "engine_test_support.h"
@@ -21,11 +22,14 @@ Point nearEdge(Random* random, const Segment& edge, double t) {
             edge.y1 + t * (edge.y2 - edge.y1) + nearOffset(random) * 0.5};
 }
 
+// Under either pass's rules, alternately.
 TEST(LocateOnEdgeEquivalence, FindsTheNodeThePlainScanFinds) {
     installRecorder();
     Random random = {99};
     int placed = 0;
     for (int run = 0; run < 3000; run++) {
+        engineState.rules = run % 2 == 0 ? FIRST_PASS_RULES : SECOND_PASS_RULES;
+        const MeetingRule rule = engineState.rules.meetings;
         const Polygon poly = adversarialPolygon(&random, 12);
         VertexNode* list = vertexListA;
         int16_t count = 0;
@@ -41,7 +45,7 @@ TEST(LocateOnEdgeEquivalence, FindsTheNodeThePlainScanFinds) {
             const int i = random.below(vertices);
             const double t = random.below(5) * 0.25 + nearOffset(&random);
             const Point p = nearEdge(&random, edgeOf(i), t);
-            const int16_t at = referenceLocateOnEdge(list, count, vertices, p, edgeOf(i), i);
+            const int16_t at = referenceLocateOnEdge(list, count, vertices, p, edgeOf(i), i, rule);
             if (at >= 0) {
                 referenceInsertAfter(list, &count, p, 0, at);
             }
@@ -50,7 +54,8 @@ TEST(LocateOnEdgeEquivalence, FindsTheNodeThePlainScanFinds) {
             const int i = random.below(vertices);
             const Point p =
                 nearEdge(&random, edgeOf(i), random.below(5) * 0.25 + nearOffset(&random));
-            const int16_t expected = referenceLocateOnEdge(list, count, vertices, p, edgeOf(i), i);
+            const int16_t expected =
+                referenceLocateOnEdge(list, count, vertices, p, edgeOf(i), i, rule);
             recordedReports.clear();
             ASSERT_EQ(locateOnEdge(list, count, vertices, p, edgeOf(i), i), expected)
                 << "run " << run << " edge " << i << " (" << p.x << ", " << p.y << ")";

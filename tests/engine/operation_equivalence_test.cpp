@@ -167,11 +167,11 @@ TEST(OperationEquivalence, EveryStepAsThePlainSteps) {
             secondPasses += secondPass.kept;
         }
     }
-    // Many runs are computed a second time and keep that outcome.
+    // Many runs are computed a second time and keep that outcome, and every run answers.
     EXPECT_GT(secondPasses, 200) << secondPasses;
     EXPECT_GT(results[0], 150) << results[0] << " " << results[1] << " " << results[2];
     EXPECT_GT(results[1], 2000) << results[0] << " " << results[1] << " " << results[2];
-    EXPECT_GT(results[2], 0) << results[0] << " " << results[1] << " " << results[2];
+    EXPECT_EQ(results[2], 0) << results[0] << " " << results[1] << " " << results[2];
 }
 
 // A's top side 0.5e-7 below the floor of a notch in B's top, at heights that step through

@@ -29,17 +29,18 @@ TEST(LocatePoint, PointInTheBandAboveASteepSideIsStillOnIt) {
 }
 
 // Whatever the polygon and the point, the answer is the plain edge-by-edge one, under the
-// kernel's crossing rule and under the half-open one, and so is the side of the point.
+// kernel's crossing rule and under the second pass's (half-open crossings, the boundary within
+// EPSILON of an edge), and so is the side of the point.
 TEST(LocatePoint, AnswersAsTheEdgeByEdgeClassification) {
     static PointLocator tolerant;
-    static PointLocator halfOpen;
+    static PointLocator second;
     Random random = {20261222};
     int answers[3] = {0, 0, 0};
     int differ = 0;
     for (int shape = 0; shape < 3000; shape++) {
         const Polygon poly = adversarialPolygon(&random, shape % 10 == 0 ? MAX_VERTICES : 24);
         prepareLocator(poly, &tolerant, CrossingRule::Tolerant);
-        prepareLocator(poly, &halfOpen, CrossingRule::HalfOpen);
+        prepareLocator(poly, &second, CrossingRule::HalfOpen, MeetingRule::ByDistance);
         for (int k = 0; k < 120; k++) {
             const Point p = adversarialPoint(&random, poly);
             const int expected = referencePointInPolygon(poly, p, FIRST_PASS_RULES);
@@ -48,9 +49,9 @@ TEST(LocatePoint, AnswersAsTheEdgeByEdgeClassification) {
             differ += expected != exactly;
             ASSERT_EQ(locatePoint(poly, tolerant, p), expected)
                 << "(" << p.x << ", " << p.y << ") against " << describePolygon(poly);
-            ASSERT_EQ(locatePoint(poly, halfOpen, p), exactly)
+            ASSERT_EQ(locatePoint(poly, second, p), exactly)
                 << "(" << p.x << ", " << p.y << ") against " << describePolygon(poly);
-            ASSERT_EQ(sideOfBoundary(poly, halfOpen, p), referenceSideOfBoundary(poly, p))
+            ASSERT_EQ(sideOfBoundary(poly, second, p), referenceSideOfBoundary(poly, p))
                 << "(" << p.x << ", " << p.y << ") against " << describePolygon(poly);
         }
     }

@@ -20,7 +20,7 @@ int referencePointInPolygon(const Polygon& poly, Point p, PassRules rules) {
         const int j = (i + 1) % n;
         const Segment edge = {poly.x[i], poly.y[i], poly.x[j], poly.y[j]};
         double unused;
-        if (pointOnSegment(p, edge, &unused) == 1) {
+        if (onSegment(p, edge, &unused, rules.meetings) == 1) {
             return 0;
         }
         if (rules.crossings == CrossingRule::HalfOpen) {
@@ -185,9 +185,9 @@ void referenceBuildVertexList(VertexNode* list, int16_t* count, const Polygon& o
 // Every node of the list in index order, those off edge start's stretch of the ring passed
 // over: node start, the points inserted after it and the next of the polygon's vertices.
 int16_t referenceLocateOnEdge(const VertexNode* list, int16_t count, int16_t vertices, Point p,
-                              Segment edge, int16_t start) {
+                              Segment edge, int16_t start, MeetingRule rule) {
     double t = 0.0;
-    if (pointOnSegment(p, edge, &t) == 0) {
+    if (onSegment(p, edge, &t, rule) == 0) {
         return -1;
     }
     bool onStretch[MAX_NODES] = {};
@@ -201,7 +201,7 @@ int16_t referenceLocateOnEdge(const VertexNode* list, int16_t count, int16_t ver
     int16_t result = start;
     for (k = 0; k < count; k++) {
         double tk = 0.0;
-        if (!onStretch[k] || pointOnSegment({list[k].x, list[k].y}, edge, &tk) == 0) {
+        if (!onStretch[k] || onSegment({list[k].x, list[k].y}, edge, &tk, rule) == 0) {
             continue;
         }
         if (nearlyEqual(tk, t)) {
@@ -261,7 +261,8 @@ int insertOnEdge(VertexNode* list, int16_t* count, int16_t vertices, Point p, in
 
 int insertOne(VertexNode* list, int16_t* count, int16_t vertices, Point p, Segment edge,
               int16_t start, PassRules rules) {
-    const int16_t at = referenceLocateOnEdge(list, *count, vertices, p, edge, start);
+    const int16_t at =
+        referenceLocateOnEdge(list, *count, vertices, p, edge, start, rules.meetings);
     if (at < 0) {
         return -1;
     }
@@ -272,11 +273,11 @@ int insertBoth(VertexNode* list, int16_t* count, int16_t vertices, Point p1, Poi
                int16_t start, PassRules rules) {
     double t1 = 0.0;
     double t2 = 0.0;
-    pointOnSegment(p1, edge, &t1);
-    pointOnSegment(p2, edge, &t2);
+    onSegment(p1, edge, &t1, rules.meetings);
+    onSegment(p2, edge, &t2, rules.meetings);
     const Point first = clearlyGreater(t2, t1) ? p1 : p2;
     const Point second = clearlyGreater(t2, t1) ? p2 : p1;
-    int16_t at = referenceLocateOnEdge(list, *count, vertices, first, edge, start);
+    int16_t at = referenceLocateOnEdge(list, *count, vertices, first, edge, start, rules.meetings);
     if (at < 0) {
         return -1;
     }
@@ -289,7 +290,7 @@ int insertBoth(VertexNode* list, int16_t* count, int16_t vertices, Point p1, Poi
     }
     at = static_cast<int16_t>(*count - 1);
     if (inserted == 0) {
-        at = referenceLocateOnEdge(list, *count, vertices, second, edge, start);
+        at = referenceLocateOnEdge(list, *count, vertices, second, edge, start, rules.meetings);
         if (at < 0) {
             return -1;
         }
@@ -309,7 +310,7 @@ int referenceInsertIntersections(VertexNode* listA, int16_t* countA, const Polyg
             const int j2 = (j + 1) % b.count;
             const Segment eb = {listB[j].x, listB[j].y, listB[j2].x, listB[j2].y};
             Segment meeting;
-            const int kind = segmentIntersection(&meeting, ea, eb);
+            const int kind = segmentsMeet(&meeting, ea, eb, rules.meetings);
             int status = 1;
             if (kind == 1) {
                 const Point p = segmentStart(meeting);

@@ -8,8 +8,8 @@
 #include "geometry/point.h"
 #include "geometry/workspace.h"
 
-// Every edge in order: its boundary test, then its quick rejection and its ray crossing, or
-// under the second pass's rules its half-open crossing.
+// Every edge in order: its boundary test (by the rules' meeting tests), then its quick
+// rejection and its ray crossing, or under the second pass's rules its half-open crossing.
 int referencePointInPolygon(const Polygon& poly, Point p, PassRules rules);
 // The parity of the half-open crossings of every edge, no boundary test.
 int referenceSideOfBoundary(const Polygon& poly, Point p);
@@ -36,9 +36,9 @@ int referenceAssembleComponent(ReferenceEdges* edges, Polygon* loop, const char*
 void referenceBuildVertexList(VertexNode* list, int16_t* count, const Polygon& own,
                               const Polygon& other, PassRules rules);
 // Every node of the list in index order, those off edge start's stretch of the ring passed
-// over; -1 (without a report) when p is not on edge.
+// over, each tested by onSegment under rule; -1 (without a report) when p is not on edge.
 int16_t referenceLocateOnEdge(const VertexNode* list, int16_t count, int16_t vertices, Point p,
-                              Segment edge, int16_t start);
+                              Segment edge, int16_t start, MeetingRule rule);
 // Against every node of the list in index order: 1 appended after node `after`, 0 a node is
 // at p already, -1 the list is full.
 int referenceInsertAfter(VertexNode* list, int16_t* count, Point p, int16_t location,

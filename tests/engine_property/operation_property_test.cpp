@@ -307,15 +307,15 @@ bool clearOfItself(const Polygon& poly) {
 
 // Near contact: one to three vertices of B moved to the given distance from A's boundary,
 // off the nearest point of it on either side (a vertex of A among them); or, with distance < 0, B a
-// copy of A with most coordinates moved by up to twice the tolerance, now and then reversed.
+// copy of A with most coordinates moved by up to -distance, now and then reversed.
 Polygon nearContactPartner(Random* random, const Polygon& a, double distance) {
     Polygon b = randomPolygon(random, 0);
     if (distance < 0) {
         b = a;
         for (int i = 0; i < b.count; i++) {
             if (random->next() % 4 != 0) {
-                b.x[i] += random->uniform(-2 * EPSILON, 2 * EPSILON);
-                b.y[i] += random->uniform(-2 * EPSILON, 2 * EPSILON);
+                b.x[i] += random->uniform(distance, -distance);
+                b.y[i] += random->uniform(distance, -distance);
             }
         }
         if (random->next() % 2 == 1) {
@@ -415,7 +415,8 @@ TEST(OperationProperty, NearlyTouchingPairsMatchGeos) {
         const char* name;
         double distance;
     } families[] = {{"on the edges", 0}, {"5e-8 off", 5e-8}, {"2e-7 off", 2e-7},
-                    {"1e-6 off", 1e-6},  {"1e-5 off", 1e-5}, {"nearly identical", -1}};
+                    {"1e-6 off", 1e-6},  {"1e-5 off", 1e-5}, {"nearly identical", -2 * EPSILON},
+                    {"1e-6 apart", -1e-6}};
     uint64_t seed = 31;
     for (const auto& family : families) {
         ContactTally tally = runNearContactPairs(seed++, 1000, family.distance);
