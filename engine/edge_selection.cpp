@@ -64,24 +64,31 @@ int addEdge(Point p, Point q) {
 
 namespace {
 
-// 1 when the ring has a piece, either way round, between the same two points as s and d.
-int ringHasPiece(const VertexNode* ring, int16_t count, const VertexNode& s, const VertexNode& d) {
-    for (int16_t k = 0; k < count; k++) {
-        const VertexNode& u = ring[k];
-        const VertexNode& v = ring[u.next];
-        if ((samePoint(u.x, u.y, s.x, s.y) && samePoint(v.x, v.y, d.x, d.y)) ||
-            (samePoint(u.x, u.y, d.x, d.y) && samePoint(v.x, v.y, s.x, s.y))) {
-            return 1;
-        }
-    }
-    return 0;
+// 1 when the ring has a piece, either way round, between the same two points as s and d: a
+// node at one of them followed by a node at the other. The nodes at a point are among those
+// filed near its x.
+int ringHasPiece(const VertexNode* ring, const NodeIndex& nodes, const VertexNode& s,
+                 const VertexNode& d) {
+    auto pieceFrom = [&](const VertexNode& from, const VertexNode& to) {
+        int found = 0;
+        visitXNear(nodes, from.x, [&](int k) {
+            const VertexNode& u = ring[k];
+            const VertexNode& v = ring[u.next];
+            found =
+                found || (samePoint(u.x, u.y, from.x, from.y) && samePoint(v.x, v.y, to.x, to.y));
+            return !found;
+        });
+        return found;
+    };
+    return pieceFrom(s, d) || pieceFrom(d, s);
 }
 
 // A piece with both ends on the other boundary is either along it or crosses the other
 // polygon's inside or outside as a chord; its midpoint tells which. A piece taken as along
 // the other boundary that the other ring does not have shows that the steps disagree.
 int pieceIsKept(const VertexNode& s, const VertexNode& d, int16_t keep, const Polygon& other,
-                const PointLocator& otherLocator, const VertexNode* otherRing, int16_t otherCount) {
+                const PointLocator& otherLocator, const VertexNode* otherRing,
+                const NodeIndex& otherNodes) {
     if (s.location == keep || d.location == keep) {
         return 1;
     }
@@ -90,11 +97,11 @@ int pieceIsKept(const VertexNode& s, const VertexNode& d, int16_t keep, const Po
     }
     Point middle = {(s.x + d.x) / 2, (s.y + d.y) / 2};
     if (engineState.rules.sharedPiecesFromRing) {
-        return ringHasPiece(otherRing, otherCount, s, d) ||
+        return ringHasPiece(otherRing, otherNodes, s, d) ||
                sideOfBoundary(other, otherLocator, middle) == keep;
     }
     int c = locatePoint(other, otherLocator, middle);
-    if (c == 0 && !ringHasPiece(otherRing, otherCount, s, d)) {
+    if (c == 0 && !ringHasPiece(otherRing, otherNodes, s, d)) {
         engineState.unmatchedSharedPiece = 1;
     }
     return c == keep || c == 0;
@@ -103,11 +110,12 @@ int pieceIsKept(const VertexNode& s, const VertexNode& d, int16_t keep, const Po
 }  // namespace
 
 int selectEdges(const VertexNode* list, int16_t count, int16_t keep, const Polygon& other,
-                const PointLocator& otherLocator, const VertexNode* otherRing, int16_t otherCount) {
+                const PointLocator& otherLocator, const VertexNode* otherRing,
+                const NodeIndex& otherNodes) {
     int16_t s = 0;
     int16_t d = list[s].next;
     for (int16_t step = 0; step < count; step++) {
-        if (pieceIsKept(list[s], list[d], keep, other, otherLocator, otherRing, otherCount) &&
+        if (pieceIsKept(list[s], list[d], keep, other, otherLocator, otherRing, otherNodes) &&
             addEdge({list[s].x, list[s].y}, {list[d].x, list[d].y}) < 0) {
             return -1;
         }

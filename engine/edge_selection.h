@@ -7,16 +7,18 @@
 #include <cstdint>
 
 #include "engine/point_location.h"
+#include "engine/x_index.h"
 #include "geometry/point.h"
 #include "geometry/workspace.h"
 
 // Walks the ring of count nodes from node 0 and offers every piece that keep (1 inside,
 // -1 outside the other polygon) selects; otherLocator is prepared from other as it stands,
-// otherRing is other's vertex list. 1 when done; -1 after reporting a full edge list. A piece
-// taken as along the other boundary that otherRing lacks sets unmatchedSharedPiece of the
-// engine's state.
+// otherRing is other's vertex list, with its nodes filed in otherNodes. 1 when done; -1 after
+// reporting a full edge list. A piece taken as along the other boundary that otherRing lacks sets
+// unmatchedSharedPiece of the engine's state.
 int selectEdges(const VertexNode* list, int16_t count, int16_t keep, const Polygon& other,
-                const PointLocator& otherLocator, const VertexNode* otherRing, int16_t otherCount);
+                const PointLocator& otherLocator, const VertexNode* otherRing,
+                const NodeIndex& otherNodes);
 
 // Stores the piece from p to q: 1 stored, 0 dropped or cancelled against a stored
 // piece, -1 after reporting a full edge list. Only edges stored here since the engine's

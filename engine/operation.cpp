@@ -76,11 +76,11 @@ int runPass(const Polygon& a, const Polygon& b, PassRules rules, int16_t orienta
     const int16_t* keep = keepRule[currentOperation];
     if (status > 0) {
         status = selectEdges(vertexListA, vertexCountA, keep[0], b, engineState.locatorB,
-                             vertexListB, vertexCountB);
+                             vertexListB, engineState.nodesB);
     }
     if (status > 0) {
         status = selectEdges(vertexListB, vertexCountB, keep[1], a, engineState.locatorA,
-                             vertexListA, vertexCountA);
+                             vertexListA, engineState.nodesA);
     }
     if (status > 0) {
         status = assembleComponents(orientationA, k);

@@ -25,7 +25,8 @@ Point vertexOf(const Polygon& poly, int i) {
 }  // namespace
 
 // The target's sides and vertices filed by height bands, each where it can be within snapping
-// reach of a point, so that a vertex tries only those of its own band.
+// reach of a point, so that a vertex tries only those of its own band; each side with its box
+// widened by twice the reach (room for rounding), outside which it has no foot within reach.
 constexpr int SNAP_BANDS = 32;
 
 struct SnapTarget {
@@ -33,6 +34,7 @@ struct SnapTarget {
     HeightBands bands;
     int16_t sideCount[SNAP_BANDS];
     uint8_t sides[SNAP_BANDS][MAX_VERTICES];
+    Box sideReach[MAX_VERTICES];
     int16_t vertexCount[SNAP_BANDS];
     uint8_t vertices[SNAP_BANDS][MAX_VERTICES];
 };
@@ -53,6 +55,9 @@ void fileTarget(const Polygon& poly, SnapTarget* target) {
     std::fill(target->vertexCount, target->vertexCount + SNAP_BANDS, 0);
     for (int i = 0; i < poly.count; i++) {
         const int j = (i + 1) % poly.count;
+        const Box box = segmentBox({poly.x[i], poly.y[i], poly.x[j], poly.y[j]});
+        target->sideReach[i] = {box.minX - reach, box.maxX + reach, box.minY - reach,
+                                box.maxY + reach};
         const int last = bandOf(target->bands, std::max(poly.y[i], poly.y[j]) + reach);
         for (int b = bandOf(target->bands, std::min(poly.y[i], poly.y[j]) - reach); b <= last;
              b++) {
@@ -95,6 +100,10 @@ int nearSide(Point v, const SnapTarget& filed, Point* to) {
     double best = INFINITY;
     for (int k = 0; k < filed.sideCount[band]; k++) {
         const int i = filed.sides[band][k];
+        const Box& box = filed.sideReach[i];
+        if (v.x < box.minX || v.x > box.maxX || v.y < box.minY || v.y > box.maxY) {
+            continue;
+        }
         const Point p = vertexOf(target, i);
         const Point q = vertexOf(target, (i + 1) % target.count);
         const double dx = q.x - p.x;
