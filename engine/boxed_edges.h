@@ -17,6 +17,7 @@ struct BoxedEdge {
 
 // Bit j of a band's mask is set when edge j's box, widened by twice the tolerance, reaches
 // into the band.
+// At most; fewer for small polygons.
 constexpr int PAIR_BANDS = 32;
 constexpr int MASK_WORDS = (MAX_VERTICES + 63) / 64;
 

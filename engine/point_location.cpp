@@ -55,8 +55,11 @@ void prepareLocator(const Polygon& poly, PointLocator* locator, CrossingRule cro
         bottom = i == 0 ? locator->reachBottom[i] : std::min(bottom, locator->reachBottom[i]);
         top = i == 0 ? locator->reachTop[i] : std::max(top, locator->reachTop[i]);
     }
-    locator->bands = heightBands(bottom, top, LOCATOR_BANDS);
-    std::fill(locator->bandSize, locator->bandSize + LOCATOR_BANDS, 0);
+    // A band per two edges, so that a small polygon does not spend more on filing its edges
+    // than its points save; any count files every edge where it can answer.
+    const int bandCount = std::clamp(n / 2, 4, LOCATOR_BANDS);
+    locator->bands = heightBands(bottom, top, bandCount);
+    std::fill(locator->bandSize, locator->bandSize + bandCount, 0);
     for (int i = 0; i < n; i++) {
         const int last = bandOf(locator->bands, locator->reachTop[i]);
         for (int b = bandOf(locator->bands, locator->reachBottom[i]); b <= last; b++) {

@@ -15,6 +15,7 @@
 #include "geometry/point.h"
 #include "geometry/workspace.h"
 
+// At most; fewer for small polygons.
 constexpr int LOCATOR_BANDS = 32;
 
 // How the ray's crossings are counted: by the kernel's classification, with its vertex rule

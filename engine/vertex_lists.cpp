@@ -274,8 +274,11 @@ HeightBands fileEdgesOfB(int16_t countB) {
         bottom = j == 0 ? filedB.edges[j].box.minY : std::min(bottom, filedB.edges[j].box.minY);
         top = j == 0 ? filedB.edges[j].box.maxY : std::max(top, filedB.edges[j].box.maxY);
     }
-    const HeightBands bands = heightBands(bottom - 2 * EPSILON, top + 2 * EPSILON, PAIR_BANDS);
-    std::fill(&filedB.bandMasks[0][0], &filedB.bandMasks[0][0] + PAIR_BANDS * MASK_WORDS, 0);
+    // A band per edge, so that a small polygon does not spend more on filing its edges than
+    // the edges of A save; any count files every edge where it can be met.
+    const int bandCount = std::clamp<int>(countB, 4, PAIR_BANDS);
+    const HeightBands bands = heightBands(bottom - 2 * EPSILON, top + 2 * EPSILON, bandCount);
+    std::fill(&filedB.bandMasks[0][0], &filedB.bandMasks[0][0] + bandCount * MASK_WORDS, 0);
     for (int16_t j = 0; j < countB; j++) {
         const int last = bandOf(bands, filedB.edges[j].box.maxY + 2 * EPSILON);
         for (int b = bandOf(bands, filedB.edges[j].box.minY - 2 * EPSILON); b <= last; b++) {
