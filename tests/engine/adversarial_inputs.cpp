@@ -4,21 +4,6 @@
 #include <cmath>
 #include <vector>
 
-uint64_t Random::next() {
-    uint64_t z = (state += 0x9e3779b97f4a7c15ULL);
-    z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
-    z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
-    return z ^ (z >> 31);
-}
-
-double Random::uniform(double low, double high) {
-    return low + (high - low) * static_cast<double>(next() >> 11) * 0x1.0p-53;
-}
-
-int Random::below(int n) {
-    return static_cast<int>(next() % static_cast<uint64_t>(n));
-}
-
 double nearOffset(Random* random) {
     static const double offsets[] = {0,       3e-8,   5e-8, 9.9e-8, 1e-7,
                                      1.01e-7, 1.5e-7, 2e-7, 1e-6,   1e-5};

@@ -8,14 +8,7 @@
 
 #include "geometry/point.h"
 #include "geometry/workspace.h"
-
-// splitmix64: the same sequence on every platform, unlike the standard distributions.
-struct Random {
-    uint64_t state;
-    uint64_t next();
-    double uniform(double low, double high);
-    int below(int n);
-};
+#include "tests/support/seeded_random.h"
 
 // 0 or a small signed offset on either side of a threshold the tolerance sets.
 double nearOffset(Random* random);

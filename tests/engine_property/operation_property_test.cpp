@@ -20,22 +20,9 @@
 #include "geometry/tolerance.h"
 #include "geometry/workspace.h"
 #include "result_areas.h"
+#include "tests/support/seeded_random.h"
 
 namespace {
-
-// splitmix64: the same sequence on every platform, unlike the standard distributions.
-struct Random {
-    uint64_t state;
-    uint64_t next() {
-        uint64_t z = (state += 0x9e3779b97f4a7c15ULL);
-        z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
-        z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
-        return z ^ (z >> 31);
-    }
-    double uniform(double low, double high) {
-        return low + (high - low) * static_cast<double>(next() >> 11) * 0x1.0p-53;
-    }
-};
 
 int reportsSeen = 0;
 std::string lastReport;
@@ -414,8 +401,8 @@ TEST(OperationProperty, NearlyTouchingPairsMatchGeos) {
     const struct {
         const char* name;
         double distance;
-    } families[] = {{"on the edges", 0}, {"5e-8 off", 5e-8}, {"2e-7 off", 2e-7},
-                    {"1e-6 off", 1e-6},  {"1e-5 off", 1e-5}, {"nearly identical", -2 * EPSILON},
+    } families[] = {{"on the edges", 0},  {"5e-8 off", 5e-8}, {"2e-7 off", 2e-7},
+                    {"1e-6 off", 1e-6},   {"1e-5 off", 1e-5}, {"nearly identical", -2 * EPSILON},
                     {"1e-6 apart", -1e-6}};
     uint64_t seed = 31;
     for (const auto& family : families) {

@@ -17,4 +17,6 @@ struct Random {
     double uniform(double low, double high) {
         return low + (high - low) * static_cast<double>(next() >> 11) * 0x1.0p-53;
     }
+    // 0 .. n - 1.
+    int below(int n) { return static_cast<int>(next() % static_cast<uint64_t>(n)); }
 };
