@@ -16,7 +16,7 @@
 #include "geometry/workspace.h"
 
 // At most; fewer for small polygons.
-constexpr int LOCATOR_BANDS = 32;
+constexpr int LOCATOR_BANDS = 64;
 
 // How the ray's crossings are counted: by the kernel's classification, with its vertex rule
 // and tolerances, or exactly, by the half-open rule (halfOpenCrossing).
