@@ -22,11 +22,32 @@ inline int halfOpenCrossing(Point p, Segment edge);
 
 // Called for every edge against every point classified, so defined here to be inlined.
 
+// 1 when segmentIntersection is known to find the horizontal ray crossing edge at a height
+// clear of the edge's lower end, so that the ray counts it; 0 when that is not known. The
+// edge lies within the ray's stretch of x and the ray's height within the edge's stretch of
+// y, so the crossing's parameter along each is in [0, 1] exactly, and its computed value
+// strays from that by some units of rounding of 1: every term of its quotient is at most the
+// divisor's size. The parallel test is segmentIntersection's own, on the same product, as
+// the ray has no extent in y; products below 1e200 leave no term to overflow.
+inline int rayCrossesClearly(Segment ray, Segment edge, double lowY, double highY) {
+    if (ray.y2 != ray.y1 || ray.x1 > std::min(edge.x1, edge.x2) ||
+        std::max(edge.x1, edge.x2) > ray.x2 || !(lowY < ray.y1 && ray.y1 <= highY) ||
+        nearlyEqual(ray.y1, lowY)) {
+        return 0;
+    }
+    const double divisor = std::fabs((edge.y2 - edge.y1) * (ray.x2 - ray.x1));
+    return divisor >= EPSILON && divisor <= 1e200;
+}
+
 inline int rayCountsEdge(Segment ray, Segment edge) {
     const double lowY = std::min(edge.y1, edge.y2);
-    if (clearlyGreater(ray.x1, std::max(edge.x1, edge.x2)) ||
-        clearlyGreater(ray.y1, std::max(edge.y1, edge.y2)) || clearlyGreater(lowY, ray.y1)) {
+    const double highY = std::max(edge.y1, edge.y2);
+    if (clearlyGreater(ray.x1, std::max(edge.x1, edge.x2)) || clearlyGreater(ray.y1, highY) ||
+        clearlyGreater(lowY, ray.y1)) {
         return 0;
+    }
+    if (rayCrossesClearly(ray, edge, lowY, highY)) {
+        return 1;
     }
     Segment out;
     if (segmentIntersection(&out, ray, edge) == 0) {

@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
+#include "geometry/segment_intersection.h"
+#include "geometry/tolerance.h"
 #include "tests/support/polygon_setup.h"
+#include "tests/support/seeded_random.h"
 
 namespace {
 
@@ -52,6 +57,53 @@ TEST(PointInPolygonTest, InsideBoundaryOutside) {
     for (const Classification& c : cases) {
         EXPECT_EQ(pointInPolygon(c.poly, c.p), c.expected) << c.name;
     }
+}
+
+// The crossings that rayCountsEdge counts without segmentIntersection are crossings that
+// segmentIntersection finds clear of the edge's lower end: at every scale, for edges close to
+// horizontal, rays starting at an edge's end and heights at or next to either end.
+TEST(PointInPolygonTest, ClearCrossingsAreCrossingsOfTheSegmentTest) {
+    Random random = {20261222};
+    int clear = 0;
+    int near = 0;
+    for (int k = 0; k < 400000; k++) {
+        const double scale = std::pow(10.0, random.below(8) == 0 ? random.uniform(-1, 150) : 0);
+        const double x1 = scale * random.uniform(0, 1);
+        const double y1 = scale * random.uniform(0, 1);
+        const double rise = std::pow(10.0, -random.uniform(0, 9)) * (random.below(2) ? 1 : -1);
+        const Segment edge = {x1, y1, x1 + scale * random.uniform(-0.5, 0.5), y1 + scale * rise};
+        const double lowY = std::min(edge.y1, edge.y2);
+        const double highY = std::max(edge.y1, edge.y2);
+        double y = lowY + (highY - lowY) * random.uniform(0, 1);
+        switch (random.below(4)) {
+            case 0:
+                y = random.below(2) ? lowY : highY;
+                break;
+            case 1:
+                y = (random.below(2) ? lowY : highY) + scale * random.uniform(-2e-7, 2e-7);
+                break;
+            default:
+                break;
+        }
+        const double start = random.below(3) == 0
+                                 ? std::min(edge.x1, edge.x2)
+                                 : std::min(edge.x1, edge.x2) - random.uniform(0, scale);
+        const double end = std::max(1.1, scale * 1.1 + 0.1);
+        const Segment ray = {start, y, end, y};
+        if (!rayCrossesClearly(ray, edge, lowY, highY)) {
+            continue;
+        }
+        clear++;
+        near += y - lowY < 1e-6 * scale || highY - y < 1e-6 * scale;
+        Segment out;
+        ASSERT_EQ(segmentIntersection(&out, ray, edge), 1)
+            << "ray at " << y << " from " << start << " against (" << edge.x1 << ", " << edge.y1
+            << ") - (" << edge.x2 << ", " << edge.y2 << ")";
+        ASSERT_FALSE(nearlyEqual(out.y1, lowY));
+        ASSERT_EQ(rayCountsEdge(ray, edge), 1);
+    }
+    EXPECT_GT(clear, 100000);
+    EXPECT_GT(near, 10000);
 }
 
 }  // namespace
