@@ -86,7 +86,7 @@ int ringHasPiece(const VertexNode* ring, const NodeIndex& nodes, const VertexNod
 // A piece with both ends on the other boundary is either along it or crosses the other
 // polygon's inside or outside as a chord; its midpoint tells which. A piece taken as along
 // the other boundary that the other ring does not have shows that the steps disagree.
-int pieceIsKept(const VertexNode& s, const VertexNode& d, int16_t keep, const Polygon& other,
+int pieceIsKept(const VertexNode& s, const VertexNode& d, int16_t keep,
                 const PointLocator& otherLocator, const VertexNode* otherRing,
                 const NodeIndex& otherNodes) {
     if (s.location == keep || d.location == keep) {
@@ -98,9 +98,9 @@ int pieceIsKept(const VertexNode& s, const VertexNode& d, int16_t keep, const Po
     Point middle = {(s.x + d.x) / 2, (s.y + d.y) / 2};
     if (engineState.rules.sharedPiecesFromRing) {
         return ringHasPiece(otherRing, otherNodes, s, d) ||
-               sideOfBoundary(other, otherLocator, middle) == keep;
+               sideOfBoundary(otherLocator, middle) == keep;
     }
-    int c = locatePoint(other, otherLocator, middle);
+    int c = locatePoint(otherLocator, middle);
     if (c == 0 && !ringHasPiece(otherRing, otherNodes, s, d)) {
         engineState.unmatchedSharedPiece = 1;
     }
@@ -109,13 +109,13 @@ int pieceIsKept(const VertexNode& s, const VertexNode& d, int16_t keep, const Po
 
 }  // namespace
 
-int selectEdges(const VertexNode* list, int16_t count, int16_t keep, const Polygon& other,
+int selectEdges(const VertexNode* list, int16_t count, int16_t keep,
                 const PointLocator& otherLocator, const VertexNode* otherRing,
                 const NodeIndex& otherNodes) {
     int16_t s = 0;
     int16_t d = list[s].next;
     for (int16_t step = 0; step < count; step++) {
-        if (pieceIsKept(list[s], list[d], keep, other, otherLocator, otherRing, otherNodes) &&
+        if (pieceIsKept(list[s], list[d], keep, otherLocator, otherRing, otherNodes) &&
             addEdge({list[s].x, list[s].y}, {list[d].x, list[d].y}) < 0) {
             return -1;
         }

@@ -12,11 +12,11 @@
 #include "geometry/workspace.h"
 
 // Walks the ring of count nodes from node 0 and offers every piece that keep (1 inside,
-// -1 outside the other polygon) selects; otherLocator is prepared from other as it stands,
-// otherRing is other's vertex list, with its nodes filed in otherNodes. 1 when done; -1 after
-// reporting a full edge list. A piece taken as along the other boundary that otherRing lacks sets
-// unmatchedSharedPiece of the engine's state.
-int selectEdges(const VertexNode* list, int16_t count, int16_t keep, const Polygon& other,
+// -1 outside the other polygon) selects; otherLocator is prepared from the other polygon as
+// it stands, otherRing is its vertex list, with its nodes filed in otherNodes. 1 when done; -1
+// after reporting a full edge list. A piece taken as along the other boundary that otherRing
+// lacks sets unmatchedSharedPiece of the engine's state.
+int selectEdges(const VertexNode* list, int16_t count, int16_t keep,
                 const PointLocator& otherLocator, const VertexNode* otherRing,
                 const NodeIndex& otherNodes);
 

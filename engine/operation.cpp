@@ -75,12 +75,12 @@ int runPass(const Polygon& a, const Polygon& b, PassRules rules, int16_t orienta
     int status = insertIntersections(a, b);
     const int16_t* keep = keepRule[currentOperation];
     if (status > 0) {
-        status = selectEdges(vertexListA, vertexCountA, keep[0], b, engineState.locatorB,
-                             vertexListB, engineState.nodesB);
+        status = selectEdges(vertexListA, vertexCountA, keep[0], engineState.locatorB, vertexListB,
+                             engineState.nodesB);
     }
     if (status > 0) {
-        status = selectEdges(vertexListB, vertexCountB, keep[1], a, engineState.locatorA,
-                             vertexListA, engineState.nodesA);
+        status = selectEdges(vertexListB, vertexCountB, keep[1], engineState.locatorA, vertexListA,
+                             engineState.nodesA);
     }
     if (status > 0) {
         status = assembleComponents(orientationA, k);

@@ -40,20 +40,19 @@ void prepareLocator(const Polygon& poly, PointLocator* locator, CrossingRule cro
     double top = 0;
     for (int i = 0; i < n; i++) {
         const int j = i + 1 < n ? i + 1 : 0;
+        LocatorEdge& edge = locator->edges[i];
+        edge.segment = {poly.x[i], poly.y[i], poly.x[j], poly.y[j]};
+        edge.box = segmentBox(edge.segment);
         const double dx = poly.x[j] - poly.x[i];
         const double dy = poly.y[j] - poly.y[i];
-        locator->minX[i] = std::min(poly.x[i], poly.x[j]);
-        locator->maxX[i] = std::max(poly.x[i], poly.x[j]);
-        locator->minY[i] = std::min(poly.y[i], poly.y[j]);
-        locator->maxY[i] = std::max(poly.y[i], poly.y[j]);
         const double acrossX = marginAcrossX(dx);
         const double acrossY = marginAcrossY(dx, dy);
-        locator->onLeft[i] = locator->minX[i] - acrossX;
-        locator->onRight[i] = locator->maxX[i] + acrossX;
-        locator->reachBottom[i] = locator->minY[i] - acrossY;
-        locator->reachTop[i] = locator->maxY[i] + acrossY;
-        bottom = i == 0 ? locator->reachBottom[i] : std::min(bottom, locator->reachBottom[i]);
-        top = i == 0 ? locator->reachTop[i] : std::max(top, locator->reachTop[i]);
+        edge.onLeft = edge.box.minX - acrossX;
+        edge.onRight = edge.box.maxX + acrossX;
+        edge.reachBottom = edge.box.minY - acrossY;
+        edge.reachTop = edge.box.maxY + acrossY;
+        bottom = i == 0 ? edge.reachBottom : std::min(bottom, edge.reachBottom);
+        top = i == 0 ? edge.reachTop : std::max(top, edge.reachTop);
     }
     // A band per two edges, so that a small polygon does not spend more on filing its edges
     // than its points save; any count files every edge where it can answer.
@@ -61,8 +60,8 @@ void prepareLocator(const Polygon& poly, PointLocator* locator, CrossingRule cro
     locator->bands = heightBands(bottom, top, bandCount);
     std::fill(locator->bandSize, locator->bandSize + bandCount, 0);
     for (int i = 0; i < n; i++) {
-        const int last = bandOf(locator->bands, locator->reachTop[i]);
-        for (int b = bandOf(locator->bands, locator->reachBottom[i]); b <= last; b++) {
+        const int last = bandOf(locator->bands, locator->edges[i].reachTop);
+        for (int b = bandOf(locator->bands, locator->edges[i].reachBottom); b <= last; b++) {
             locator->bandEdges[b][locator->bandSize[b]++] = static_cast<uint8_t>(i);
         }
     }
@@ -73,38 +72,36 @@ namespace {
 // The edges that can reach p's height, each through the boundary test where asked for, and
 // the ray's crossings counted by the given rule.
 template <bool boundaryTest>
-int16_t classify(const Polygon& poly, const PointLocator& locator, Point p, CrossingRule rule) {
+int16_t classify(const PointLocator& locator, Point p, CrossingRule rule) {
     if (locator.edgeCount == 0) {
         return -1;
     }
     const Segment ray = {p.x, p.y, locator.rayEndX, p.y};
-    const int n = locator.edgeCount;
     const int band = bandOf(locator.bands, p.y);
     int crossings = 0;
     for (int k = 0; k < locator.bandSize[band]; k++) {
-        const int i = locator.bandEdges[band][k];
-        if (p.y < locator.reachBottom[i] || p.y > locator.reachTop[i]) {
+        const LocatorEdge& edge = locator.edges[locator.bandEdges[band][k]];
+        if (p.y < edge.reachBottom || p.y > edge.reachTop) {
             continue;
         }
-        const int j = i + 1 < n ? i + 1 : 0;
-        const Segment edge = {poly.x[i], poly.y[i], poly.x[j], poly.y[j]};
         double unused;
-        if (boundaryTest && p.x >= locator.onLeft[i] && p.x <= locator.onRight[i] &&
-            onSegment(p, edge, &unused, locator.boundaryTest)) {
+        if (boundaryTest && p.x >= edge.onLeft && p.x <= edge.onRight &&
+            onSegment(p, edge.segment, &unused, locator.boundaryTest)) {
             return 0;
         }
-        crossings +=
-            rule == CrossingRule::Tolerant ? rayCountsEdge(ray, edge) : halfOpenCrossing(p, edge);
+        crossings += rule == CrossingRule::Tolerant
+                         ? rayCountsBoxedEdge(ray, edge.segment, edge.box)
+                         : halfOpenCrossing(p, edge.segment);
     }
     return crossings % 2 == 1 ? 1 : -1;
 }
 
 }  // namespace
 
-int16_t locatePoint(const Polygon& poly, const PointLocator& locator, Point p) {
-    return classify<true>(poly, locator, p, locator.crossings);
+int16_t locatePoint(const PointLocator& locator, Point p) {
+    return classify<true>(locator, p, locator.crossings);
 }
 
-int16_t sideOfBoundary(const Polygon& poly, const PointLocator& locator, Point p) {
-    return classify<false>(poly, locator, p, CrossingRule::HalfOpen);
+int16_t sideOfBoundary(const PointLocator& locator, Point p) {
+    return classify<false>(locator, p, CrossingRule::HalfOpen);
 }

@@ -13,6 +13,7 @@
 #include "engine/height_bands.h"
 #include "engine/meeting_tests.h"
 #include "geometry/point.h"
+#include "geometry/segment_intersection.h"
 #include "geometry/workspace.h"
 
 // At most; fewer for small polygons.
@@ -22,22 +23,25 @@ constexpr int LOCATOR_BANDS = 64;
 // and tolerances, or exactly, by the half-open rule (halfOpenCrossing).
 enum class CrossingRule { Tolerant, HalfOpen };
 
+// One edge as the classification takes it.
+struct LocatorEdge {
+    Segment segment;
+    // Exact box, as the ray's quick rejection takes it.
+    Box box;
+    // Past these the edge's point-on-segment test cannot accept a point.
+    double onLeft;
+    double onRight;
+    // Below or above these the edge plays no part at all.
+    double reachBottom;
+    double reachTop;
+};
+
 struct PointLocator {
     int16_t edgeCount;
     CrossingRule crossings;
     MeetingRule boundaryTest;
     double rayEndX;
-    // Exact box of each edge, as the ray's quick rejection takes it.
-    double minX[MAX_VERTICES];
-    double maxX[MAX_VERTICES];
-    double minY[MAX_VERTICES];
-    double maxY[MAX_VERTICES];
-    // Past these the edge's point-on-segment test cannot accept a point.
-    double onLeft[MAX_VERTICES];
-    double onRight[MAX_VERTICES];
-    // Below or above these the edge plays no part at all.
-    double reachBottom[MAX_VERTICES];
-    double reachTop[MAX_VERTICES];
+    LocatorEdge edges[MAX_VERTICES];
     // The edges whose reach meets each height band, in edge order.
     HeightBands bands;
     int16_t bandSize[LOCATOR_BANDS];
@@ -50,9 +54,9 @@ void prepareLocator(const Polygon& poly, PointLocator* locator,
                     CrossingRule crossings = CrossingRule::Tolerant,
                     MeetingRule boundaryTest = MeetingRule::Tolerant);
 
-// 1 inside, 0 on the boundary, -1 outside, as pointInPolygon(poly, p) under the tolerant rule;
-// locator must have been prepared from poly as it stands.
-int16_t locatePoint(const Polygon& poly, const PointLocator& locator, Point p);
+// 1 inside, 0 on the boundary, -1 outside, as pointInPolygon(poly, p) under the tolerant rule,
+// for the polygon poly the locator was prepared from, as it stands now.
+int16_t locatePoint(const PointLocator& locator, Point p);
 // 1 inside, -1 outside by the half-open count alone, without the boundary test: the side of
 // a point that must fall on one.
-int16_t sideOfBoundary(const Polygon& poly, const PointLocator& locator, Point p);
+int16_t sideOfBoundary(const PointLocator& locator, Point p);

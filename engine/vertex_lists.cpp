@@ -21,7 +21,7 @@ void buildVertexList(VertexNode* list, int16_t* count, NodeIndex* nodes, const P
     for (int16_t i = 0; i < own.count; i++) {
         list[i].x = own.x[i];
         list[i].y = own.y[i];
-        list[i].location = locatePoint(other, *otherLocator, {own.x[i], own.y[i]});
+        list[i].location = locatePoint(*otherLocator, {own.x[i], own.y[i]});
         list[i].next = static_cast<int16_t>(i + 1);
     }
     list[own.count - 1].next = 0;

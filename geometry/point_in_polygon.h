@@ -16,37 +16,36 @@ double rayEndX(const Polygon& poly);
 // 1 when the ray (from the point, horizontal) counts a crossing of edge; the edge's boundary
 // test is not part of it.
 inline int rayCountsEdge(Segment ray, Segment edge);
+// The same for an edge whose box (segmentBox) is kept.
+inline int rayCountsBoxedEdge(Segment ray, Segment edge, const Box& box);
 // 1 when edge has one end strictly above p's height and the other at or below it, and passes
 // that height to the right of p: each crossing of a closed boundary counts once, exactly.
 inline int halfOpenCrossing(Point p, Segment edge);
 
 // Called for every edge against every point classified, so defined here to be inlined.
 
-// 1 when segmentIntersection is known to find the horizontal ray crossing edge at a height
-// clear of the edge's lower end, so that the ray counts it; 0 when that is not known. The
-// edge lies within the ray's stretch of x and the ray's height within the edge's stretch of
-// y, so the crossing's parameter along each is in [0, 1] exactly, and its computed value
-// strays from that by some units of rounding of 1: every term of its quotient is at most the
-// divisor's size. The parallel test is segmentIntersection's own, on the same product, as
-// the ray has no extent in y; products below 1e200 leave no term to overflow.
-inline int rayCrossesClearly(Segment ray, Segment edge, double lowY, double highY) {
-    if (ray.y2 != ray.y1 || ray.x1 > std::min(edge.x1, edge.x2) ||
-        std::max(edge.x1, edge.x2) > ray.x2 || !(lowY < ray.y1 && ray.y1 <= highY) ||
-        nearlyEqual(ray.y1, lowY)) {
+// 1 when segmentIntersection is known to find the horizontal ray crossing edge (its box given)
+// at a height clear of the edge's lower end, so that the ray counts it; 0 when that is not known.
+// The edge lies within the ray's stretch of x and the ray's height within the edge's stretch of y,
+// so the crossing's parameter along each is in [0, 1] exactly, and its computed value strays from
+// that by some units of rounding of 1: every term of its quotient is at most the divisor's size.
+// The parallel test is segmentIntersection's own, on the same product, as the ray has no extent in
+// y; products below 1e200 leave no term to overflow.
+inline int rayCrossesClearly(Segment ray, Segment edge, const Box& box) {
+    if (ray.y2 != ray.y1 || ray.x1 > box.minX || box.maxX > ray.x2 ||
+        !(box.minY < ray.y1 && ray.y1 <= box.maxY) || nearlyEqual(ray.y1, box.minY)) {
         return 0;
     }
     const double divisor = std::fabs((edge.y2 - edge.y1) * (ray.x2 - ray.x1));
     return divisor >= EPSILON && divisor <= 1e200;
 }
 
-inline int rayCountsEdge(Segment ray, Segment edge) {
-    const double lowY = std::min(edge.y1, edge.y2);
-    const double highY = std::max(edge.y1, edge.y2);
-    if (clearlyGreater(ray.x1, std::max(edge.x1, edge.x2)) || clearlyGreater(ray.y1, highY) ||
-        clearlyGreater(lowY, ray.y1)) {
+inline int rayCountsBoxedEdge(Segment ray, Segment edge, const Box& box) {
+    if (clearlyGreater(ray.x1, box.maxX) || clearlyGreater(ray.y1, box.maxY) ||
+        clearlyGreater(box.minY, ray.y1)) {
         return 0;
     }
-    if (rayCrossesClearly(ray, edge, lowY, highY)) {
+    if (rayCrossesClearly(ray, edge, box)) {
         return 1;
     }
     Segment out;
@@ -55,10 +54,14 @@ inline int rayCountsEdge(Segment ray, Segment edge) {
     }
     // A ray through a vertex counts the edge that ends above it, not the one that ends
     // there from below: pass-through vertices count once, minima never, maxima twice.
-    if (nearlyEqual(out.y1, lowY) || nearlyEqual(out.y2, lowY)) {
+    if (nearlyEqual(out.y1, box.minY) || nearlyEqual(out.y2, box.minY)) {
         return 0;
     }
     return 1;
+}
+
+inline int rayCountsEdge(Segment ray, Segment edge) {
+    return rayCountsBoxedEdge(ray, edge, segmentBox(edge));
 }
 
 inline int halfOpenCrossing(Point p, Segment edge) {

@@ -24,7 +24,7 @@ TEST(LocatePoint, PointInTheBandAboveASteepSideIsStillOnIt) {
     for (double y : {0.81, 0.849}) {
         const Point above = {0.5 + 2e-6, y};
         ASSERT_EQ(referencePointInPolygon(poly, above, FIRST_PASS_RULES), 0);
-        EXPECT_EQ(locatePoint(poly, locator, above), 0) << y;
+        EXPECT_EQ(locatePoint(locator, above), 0) << y;
     }
 }
 
@@ -47,11 +47,11 @@ TEST(LocatePoint, AnswersAsTheEdgeByEdgeClassification) {
             const int exactly = referencePointInPolygon(poly, p, SECOND_PASS_RULES);
             answers[expected + 1]++;
             differ += expected != exactly;
-            ASSERT_EQ(locatePoint(poly, tolerant, p), expected)
+            ASSERT_EQ(locatePoint(tolerant, p), expected)
                 << "(" << p.x << ", " << p.y << ") against " << describePolygon(poly);
-            ASSERT_EQ(locatePoint(poly, second, p), exactly)
+            ASSERT_EQ(locatePoint(second, p), exactly)
                 << "(" << p.x << ", " << p.y << ") against " << describePolygon(poly);
-            ASSERT_EQ(sideOfBoundary(poly, second, p), referenceSideOfBoundary(poly, p))
+            ASSERT_EQ(sideOfBoundary(second, p), referenceSideOfBoundary(poly, p))
                 << "(" << p.x << ", " << p.y << ") against " << describePolygon(poly);
         }
     }
@@ -67,7 +67,7 @@ TEST(LocatePoint, PolygonWithoutVerticesHasEverythingOutside) {
     Polygon empty = {};
     static PointLocator locator;
     prepareLocator(empty, &locator);
-    EXPECT_EQ(locatePoint(empty, locator, {0.5, 0.5}), -1);
+    EXPECT_EQ(locatePoint(locator, {0.5, 0.5}), -1);
 }
 
 }  // namespace

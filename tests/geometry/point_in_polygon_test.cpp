@@ -90,7 +90,7 @@ TEST(PointInPolygonTest, ClearCrossingsAreCrossingsOfTheSegmentTest) {
                                  : std::min(edge.x1, edge.x2) - random.uniform(0, scale);
         const double end = std::max(1.1, scale * 1.1 + 0.1);
         const Segment ray = {start, y, end, y};
-        if (!rayCrossesClearly(ray, edge, lowY, highY)) {
+        if (!rayCrossesClearly(ray, edge, segmentBox(edge))) {
             continue;
         }
         clear++;
