@@ -70,12 +70,15 @@ void prepareLocator(const Polygon& poly, PointLocator* locator, CrossingRule cro
 namespace {
 
 // The edges that can reach p's height, each through the boundary test where asked for, and
-// the ray's crossings counted by the given rule.
+// the ray's crossings counted by the given rule. The point comes as two numbers: a Point
+// passed by value went through memory to be read back as one pair, and the read waited on
+// the two writes each time.
 template <bool boundaryTest>
-int16_t classify(const PointLocator& locator, Point p, CrossingRule rule) {
+int16_t classify(const PointLocator& locator, double x, double y, CrossingRule rule) {
     if (locator.edgeCount == 0) {
         return -1;
     }
+    const Point p = {x, y};
     const Segment ray = {p.x, p.y, locator.rayEndX, p.y};
     const int band = bandOf(locator.bands, p.y);
     int crossings = 0;
@@ -99,9 +102,9 @@ int16_t classify(const PointLocator& locator, Point p, CrossingRule rule) {
 }  // namespace
 
 int16_t locatePoint(const PointLocator& locator, Point p) {
-    return classify<true>(locator, p, locator.crossings);
+    return classify<true>(locator, p.x, p.y, locator.crossings);
 }
 
 int16_t sideOfBoundary(const PointLocator& locator, Point p) {
-    return classify<false>(locator, p, CrossingRule::HalfOpen);
+    return classify<false>(locator, p.x, p.y, CrossingRule::HalfOpen);
 }
