@@ -27,6 +27,22 @@ inline int onSegment(Point p, Segment s, double* t, MeetingRule rule);
 // of a shared stretch found by onSegment.
 inline int segmentsMeet(Segment* out, Segment a, Segment b, MeetingRule rule);
 
+// onSegment for many points against one segment: which of its cases the segment takes (of
+// zero length, vertical, horizontal or oblique under the kernel's rule, measured by distance
+// under the other) and its extents are worked out once. Each case computes onSegment's own
+// expressions on the same values, so every point gets the same result and the same *t.
+enum class SegmentShape { Point, Vertical, Horizontal, Oblique, Measured };
+struct PreparedSegment {
+    Segment s;
+    double dx;             // s.x2 - s.x1
+    double dy;             // s.y2 - s.y1
+    double lengthSquared;  // dx * dx + dy * dy
+    double band;           // EPSILON * EPSILON * lengthSquared, the distance rule's bound
+    SegmentShape shape;
+};
+inline PreparedSegment prepareSegment(Segment s, MeetingRule rule);
+inline int onPreparedSegment(const PreparedSegment& segment, Point p, double* t);
+
 // On the path of every pair of edges and every boundary test, so defined here to be inlined.
 
 inline int pointWithinSegment(Point p, Segment s, double* t) {
@@ -61,4 +77,66 @@ inline int segmentsMeet(Segment* out, Segment a, Segment b, MeetingRule rule) {
     return rule == MeetingRule::Tolerant
                ? segmentIntersection(out, a, b)
                : segmentsMeeting(out, a, b, linesCrossWithin, pointWithinSegment);
+}
+
+inline PreparedSegment prepareSegment(Segment s, MeetingRule rule) {
+    PreparedSegment prepared;
+    prepared.s = s;
+    prepared.dx = s.x2 - s.x1;
+    prepared.dy = s.y2 - s.y1;
+    prepared.lengthSquared = prepared.dx * prepared.dx + prepared.dy * prepared.dy;
+    prepared.band = EPSILON * EPSILON * prepared.lengthSquared;
+    const int vertical = nearlyEqual(s.x1, s.x2);
+    const int horizontal = nearlyEqual(s.y1, s.y2);
+    if (vertical && horizontal) {
+        prepared.shape = SegmentShape::Point;
+    } else if (rule == MeetingRule::ByDistance) {
+        prepared.shape = SegmentShape::Measured;
+    } else if (vertical) {
+        prepared.shape = SegmentShape::Vertical;
+    } else if (horizontal) {
+        prepared.shape = SegmentShape::Horizontal;
+    } else {
+        prepared.shape = SegmentShape::Oblique;
+    }
+    return prepared;
+}
+
+// The cases in pointOnSegment's and pointWithinSegment's order of tests; a zero-length
+// segment is the same test under both rules.
+inline int onPreparedSegment(const PreparedSegment& segment, Point p, double* t) {
+    const Segment& s = segment.s;
+    double param;
+    switch (segment.shape) {
+        case SegmentShape::Oblique:
+            if (!nearlyEqual((p.x - s.x1) * segment.dy, (p.y - s.y1) * segment.dx)) {
+                return 0;
+            }
+            param = (p.x - s.x1) / segment.dx;
+            break;
+        case SegmentShape::Vertical:
+            if (!nearlyEqual(p.x, s.x1)) {
+                return 0;
+            }
+            param = (p.y - s.y1) / segment.dy;
+            break;
+        case SegmentShape::Horizontal:
+            if (!nearlyEqual(p.y, s.y1)) {
+                return 0;
+            }
+            param = (p.x - s.x1) / segment.dx;
+            break;
+        case SegmentShape::Measured: {
+            const double cross = (p.x - s.x1) * segment.dy - (p.y - s.y1) * segment.dx;
+            if (cross * cross > segment.band) {
+                return 0;
+            }
+            param = ((p.x - s.x1) * segment.dx + (p.y - s.y1) * segment.dy) / segment.lengthSquared;
+            break;
+        }
+        default:
+            return nearlyEqual(p.x, s.x1) && nearlyEqual(p.y, s.y1);
+    }
+    *t = param;
+    return greaterOrNearlyEqual(param, 0.0) && greaterOrNearlyEqual(1.0, param) ? 1 : 0;
 }

@@ -8,6 +8,7 @@
 #include "engine/engine_state.h"
 #include "engine/failure_messages.h"
 #include "engine/height_bands.h"
+#include "engine/meeting_tests.h"
 #include "engine/point_location.h"
 #include "engine/report.h"
 #include "geometry/segment_intersection.h"
@@ -61,28 +62,32 @@ int collectInsertedNodes(const VertexNode* list, int16_t vertices, int16_t start
     return n;
 }
 
-// onSegment(node, edge) for a node of the edge's stretch. The kernel's test is known for a
-// node at exactly one of the edge's ends, as long as no product of its extents overflows: the
-// start's parameter divides 0, the end's divides an extent by itself, and the cross products
-// compare equal terms, so the two lie on the edge at 0 and 1 (a zero-length edge leaves the
-// parameter at 0).
-int endOnEdge(const VertexNode& node, const Segment& edge, double* t, MeetingRule rule) {
-    if (rule != MeetingRule::Tolerant) {
-        return onSegment(Point{node.x, node.y}, edge, t, rule);
-    }
-    const double dx = edge.x2 - edge.x1;
-    const double dy = edge.y2 - edge.y1;
-    if (std::isfinite(dx * dy)) {
-        if (node.x == edge.x1 && node.y == edge.y1) {
+// Whether the node is at (x, y) bit for bit: then the two hold the same value, unless it is
+// not a number. Equal values of other bits (0 and -0) are left to the full test.
+int atBits(const VertexNode& node, double x, double y) {
+    return std::bit_cast<uint64_t>(node.x) == std::bit_cast<uint64_t>(x) &&
+           std::bit_cast<uint64_t>(node.y) == std::bit_cast<uint64_t>(y);
+}
+
+// onPreparedSegment(node) for a node of the edge's stretch. The test is known for a node at
+// one of the edge's ends while the edge's squared length is finite, and so its extents and
+// every product of them: under either rule the start's offsets are 0, so its cross product
+// is 0 and its parameter divides 0; the end's offsets are the extents themselves, so its
+// cross product subtracts equal terms and its parameter divides an extent, or the squared
+// length, by itself. The two lie on the edge at 0 (a zero of either sign, which the scan
+// compares alike) and 1; on a zero-length edge no parameter is written and 0 stands.
+int endOnEdge(const VertexNode& node, const PreparedSegment& edge, double* t) {
+    if (std::isfinite(edge.lengthSquared)) {
+        if (atBits(node, edge.s.x1, edge.s.y1)) {
             *t = 0.0;
             return 1;
         }
-        if (node.x == edge.x2 && node.y == edge.y2) {
-            *t = nearlyEqual(edge.x1, edge.x2) && nearlyEqual(edge.y1, edge.y2) ? 0.0 : 1.0;
+        if (atBits(node, edge.s.x2, edge.s.y2)) {
+            *t = edge.shape == SegmentShape::Point ? 0.0 : 1.0;
             return 1;
         }
     }
-    return pointOnSegment(Point{node.x, node.y}, edge, t);
+    return onPreparedSegment(edge, Point{node.x, node.y}, t);
 }
 
 }  // namespace
@@ -93,10 +98,10 @@ int endOnEdge(const VertexNode& node, const Segment& edge, double* t, MeetingRul
 // inserted on it.
 int16_t locateOnEdge(const VertexNode* list, int16_t count, int16_t vertices, Point p, Segment edge,
                      int16_t start) {
+    const PreparedSegment prepared = prepareSegment(edge, engineState.rules.meetings);
     // A zero-length edge passes the test without a parameter; 0 keeps the scan defined.
-    const MeetingRule rule = engineState.rules.meetings;
     double t = 0.0;
-    if (onSegment(p, edge, &t, rule) == 0) {
+    if (onPreparedSegment(prepared, p, &t) == 0) {
         reportFailure(INTERNAL_ERROR_MESSAGE, ReportPlace::TextConsole);
         return -1;
     }
@@ -116,18 +121,21 @@ int16_t locateOnEdge(const VertexNode* list, int16_t count, int16_t vertices, Po
         }
         return 0;
     };
-    const int16_t ends[2] = {std::min(start, end), std::max(start, end)};
-    for (int e = 0; e < (ends[0] == ends[1] ? 1 : 2); e++) {
-        double tk = 0.0;
-        if (ends[e] < count && endOnEdge(list[ends[e]], edge, &tk, rule) == 1 &&
-            decides(ends[e], tk)) {
-            return result;
-        }
+    const int16_t low = std::min(start, end);
+    const int16_t high = std::max(start, end);
+    double tLow = 0.0;
+    if (low < count && endOnEdge(list[low], prepared, &tLow) == 1 && decides(low, tLow)) {
+        return result;
+    }
+    double tHigh = 0.0;
+    if (high != low && high < count && endOnEdge(list[high], prepared, &tHigh) == 1 &&
+        decides(high, tHigh)) {
+        return result;
     }
     for (int s = 0; s < inserted; s++) {
         const int16_t k = engineState.stretchNodes[s];
         double tk = 0.0;
-        if (k < count && onSegment(Point{list[k].x, list[k].y}, edge, &tk, rule) == 1 &&
+        if (k < count && onPreparedSegment(prepared, Point{list[k].x, list[k].y}, &tk) == 1 &&
             decides(k, tk)) {
             return result;
         }

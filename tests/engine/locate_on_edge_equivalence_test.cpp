@@ -1,8 +1,8 @@
 // Placing points on an edge, and inserting them, against the scans of the whole list in index
 // order: the same node for points clustered within a tolerance or two of each other along
-// the edge, on steep, short and far-out edges, with neighbouring edges' points near by; the
-// same insertions and the same list for points clustered round the edges of the stretches
-// of x by which nodes are filed.
+// the edge, on steep, short, zero-length and far-out edges, with neighbouring edges' points
+// near by; the same insertions and the same list for points clustered round the edges of the
+// stretches of x by which nodes are filed.
 
 #include <gtest/gtest.h>
 
@@ -30,7 +30,14 @@ TEST(LocateOnEdgeEquivalence, FindsTheNodeThePlainScanFinds) {
     for (int run = 0; run < 3000; run++) {
         engineState.rules = run % 2 == 0 ? FIRST_PASS_RULES : SECOND_PASS_RULES;
         const MeetingRule rule = engineState.rules.meetings;
-        const Polygon poly = adversarialPolygon(&random, 12);
+        Polygon poly = adversarialPolygon(&random, 12);
+        if (run % 3 == 1) {
+            // The closing edge of zero length, or within the tolerance of it: its end, node 0,
+            // comes before its start in index order.
+            const double apart = run / 3 % 4 < 2 ? 0.0 : 5e-8;
+            poly.x[poly.count - 1] = poly.x[0] + apart;
+            poly.y[poly.count - 1] = poly.y[0] - apart;
+        }
         VertexNode* list = vertexListA;
         int16_t count = 0;
         referenceBuildVertexList(list, &count, poly, poly, FIRST_PASS_RULES);

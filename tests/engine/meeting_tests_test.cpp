@@ -5,6 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstdint>
+
+#include "adversarial_inputs.h"
+
 namespace {
 
 struct OnSegmentCase {
@@ -77,6 +82,65 @@ TEST(SegmentsMeet, SharedStretchesByDistance) {
     const Segment off = {0.5, 0.5 + 1e-6, 0.504, 0.503 + 1e-6};
     EXPECT_EQ(segmentsMeet(&out, shortSide, off, MeetingRule::Tolerant), 2);
     EXPECT_EQ(segmentsMeet(&out, shortSide, off, MeetingRule::ByDistance), 0);
+}
+
+// A segment of a hostile polygon, now and then shrunk to a point, to within the tolerance of
+// one, or blown up until its squared length overflows.
+Segment hostileSegment(Random* random, const Polygon& poly, int i) {
+    const int j = (i + 1) % poly.count;
+    Segment s = {poly.x[i], poly.y[i], poly.x[j], poly.y[j]};
+    switch (random->below(6)) {
+        case 0:
+            s.x2 = s.x1;
+            s.y2 = s.y1;
+            break;
+        case 1:
+            s.x2 = s.x1 + nearOffset(random);
+            s.y2 = s.y1 + nearOffset(random);
+            break;
+        case 2:
+            s = {s.x1 * 1e160, s.y1 * 1e160, s.x2 * 1e160, s.y2 * 1e160};
+            break;
+        default:
+            break;
+    }
+    return s;
+}
+
+// The prepared test gives every point what onSegment gives it, bit for bit, the parameter
+// written or left alone alike, under both rules: near and beyond the ends, across the
+// tolerance band, on vertical, horizontal, short and zero-length segments.
+TEST(PreparedSegment, EveryPointAsOnSegment) {
+    Random random = {2718};
+    int outcomes[2] = {0, 0};
+    for (int run = 0; run < 20000; run++) {
+        const MeetingRule rule = run % 2 == 0 ? MeetingRule::Tolerant : MeetingRule::ByDistance;
+        const Polygon poly = adversarialPolygon(&random, 8);
+        const int i = random.below(poly.count);
+        const Segment s = hostileSegment(&random, poly, i);
+        const PreparedSegment prepared = prepareSegment(s, rule);
+        for (int q = 0; q < 8; q++) {
+            const double along = random.below(5) * 0.25 + nearOffset(&random);
+            Point p = {s.x1 + along * (s.x2 - s.x1) + nearOffset(&random),
+                       s.y1 + along * (s.y2 - s.y1) + nearOffset(&random)};
+            if (q == 0) {
+                p = random.below(2) == 0 ? segmentStart(s) : segmentEnd(s);
+            } else if (q == 1) {
+                p = adversarialPoint(&random, poly);
+            }
+            double expected = -7.0;
+            double t = -7.0;
+            const int result = onSegment(p, s, &expected, rule);
+            ASSERT_EQ(onPreparedSegment(prepared, p, &t), result)
+                << "run " << run << " (" << p.x << ", " << p.y << ")";
+            ASSERT_EQ(std::bit_cast<uint64_t>(t), std::bit_cast<uint64_t>(expected))
+                << "run " << run << " (" << p.x << ", " << p.y << ") " << t << " " << expected;
+            outcomes[result]++;
+        }
+    }
+    // Both answers are common.
+    EXPECT_GT(outcomes[0], 50000) << outcomes[0] << " " << outcomes[1];
+    EXPECT_GT(outcomes[1], 30000) << outcomes[0] << " " << outcomes[1];
 }
 
 }  // namespace
