@@ -152,20 +152,21 @@ void indexNodes(const VertexNode* list, int16_t count, NodeIndex* nodes) {
 
 namespace {
 
-// Whether any node is at p, in any order: the nodes near p's x are all there are to test.
-int nodeAt(const VertexNode* list, const NodeIndex& nodes, Point p) {
+// Whether any node is at p, in any order: the nodes near p's x, in the stretches near, are all
+// there are to test.
+int nodeAt(const VertexNode* list, const NodeIndex& nodes, const XStretches& near, Point p) {
     int found = 0;
-    visitXNear(nodes, p.x, [&](int k) {
+    visitXStretches(nodes, near, [&](int k) {
         found = found || samePoint(list[k].x, list[k].y, p.x, p.y);
         return !found;
     });
     return found;
 }
 
-// Appends p and splices it in after node `after`, filed in nodes: 1, or -1 after reporting a
-// full list.
+// Appends p and splices it in after node `after`, filed in nodes by its stretch of x: 1, or -1
+// after reporting a full list.
 int appendAfter(VertexNode* list, int16_t* count, NodeIndex* nodes, Point p, int16_t location,
-                int16_t after) {
+                int16_t after, int64_t stretch) {
     if (*count >= MAX_NODES) {
         reportFailure(COMPUTATION_FAILED_MESSAGE, ReportPlace::MessageLine);
         return -1;
@@ -177,7 +178,7 @@ int appendAfter(VertexNode* list, int16_t* count, NodeIndex* nodes, Point p, int
     list[n].location = location;
     list[n].next = list[after].next;
     list[after].next = n;
-    addToXIndex(nodes, n, p.x);
+    addToXStretch(nodes, n, stretch);
     return 1;
 }
 
@@ -185,10 +186,11 @@ int appendAfter(VertexNode* list, int16_t* count, NodeIndex* nodes, Point p, int
 
 int insertAfter(VertexNode* list, int16_t* count, NodeIndex* nodes, Point p, int16_t location,
                 int16_t after) {
-    if (nodeAt(list, *nodes, p)) {
+    const XStretches near = xStretchesNear(p.x);
+    if (nodeAt(list, *nodes, near, p)) {
         return 0;
     }
-    return appendAfter(list, count, nodes, p, location, after);
+    return appendAfter(list, count, nodes, p, location, after, near.own);
 }
 
 namespace {
@@ -212,7 +214,7 @@ int insertOnEdge(VertexNode* list, int16_t* count, NodeIndex* nodes, int16_t ver
             return 0;
         }
     }
-    return appendAfter(list, count, nodes, p, 0, after);
+    return appendAfter(list, count, nodes, p, 0, after, xStretchOf(p.x));
 }
 
 int insertMeetingPoint(VertexNode* list, int16_t* count, NodeIndex* nodes, int16_t vertices,

@@ -42,15 +42,33 @@ void addToXIndex(XIndex<CAPACITY>* index, int item, double x);
 template <int CAPACITY, typename Visit>
 void visitXNear(const XIndex<CAPACITY>& index, double x, Visit visit);
 
+// The two for one x, which a caller that looks for items near a point before entering it
+// works out once: the stretches its widened x touches, and its own.
+struct XStretches {
+    int64_t first;
+    int64_t last;
+    int64_t own;
+};
+inline XStretches xStretchesNear(double x);
+template <int CAPACITY, typename Visit>
+void visitXStretches(const XIndex<CAPACITY>& index, const XStretches& near, Visit visit);
+// addToXIndex with x's stretch.
+template <int CAPACITY>
+void addToXStretch(XIndex<CAPACITY>* index, int item, int64_t stretch);
+
 // Every query goes through these, so they are defined here to be inlined.
 
 // Stretches of 1/1024: any point's widened x touches at most two of them. The scaling is
 // exact and rounding down keeps order, so an x between two others falls between their
 // stretches. The clamped value is finite unless x is not a number, and the conversion
 // rounds it towards zero, so one step down where that went up gives floor.
-inline int64_t xStretchOf(double x) {
+inline double xScaled(double x) {
     const double limit = 0x1.0p52;
-    const double scaled = std::clamp(x * 1024.0, -limit, limit);
+    return std::clamp(x * 1024.0, -limit, limit);
+}
+
+inline int64_t xStretchOf(double x) {
+    const double scaled = xScaled(x);
     const int64_t truncated = static_cast<int64_t>(scaled);
     return truncated - (scaled < static_cast<double>(truncated) ? 1 : 0);
 }
@@ -59,15 +77,28 @@ inline int xBucketOf(int64_t stretch) {
     return static_cast<int>(stretch & (X_BUCKETS - 1));
 }
 
+// nearlyEqual(x, s) holds only when |x - s| < EPSILON up to one rounding, so s lies within
+// twice that of x; rounding x -/+ 2 EPSILON keeps its order against every such s. The three
+// stretches are in order, as x - 2 EPSILON, x and x + 2 EPSILON are, and the stretches are
+// whole numbers within 2^52, which a double holds exactly: so the last is the first when the
+// widened x's upper end scales to below the first plus one, and then x's own is the first too.
+inline XStretches xStretchesNear(double x) {
+    const int64_t first = xStretchOf(x - 2 * EPSILON);
+    if (xScaled(x + 2 * EPSILON) < static_cast<double>(first + 1)) {
+        return {first, first, first};
+    }
+    return {first, xStretchOf(x + 2 * EPSILON), xStretchOf(x)};
+}
+
 template <int CAPACITY>
 inline void clearXIndex(XIndex<CAPACITY>* index) {
     std::fill(index->firstLink, index->firstLink + X_BUCKETS, 0);
 }
 
 template <int CAPACITY>
-inline void addToXIndex(XIndex<CAPACITY>* index, int item, double x) {
+inline void addToXStretch(XIndex<CAPACITY>* index, int item, int64_t stretch) {
     static_assert(CAPACITY < INT32_MAX, "a link must hold every index plus one");
-    const int bucket = xBucketOf(xStretchOf(x));
+    const int bucket = xBucketOf(stretch);
     const auto link = static_cast<typename XIndex<CAPACITY>::Link>(item + 1);
     if (index->firstLink[bucket] == 0) {
         index->firstLink[bucket] = link;
@@ -78,18 +109,26 @@ inline void addToXIndex(XIndex<CAPACITY>* index, int item, double x) {
     index->nextLink[item] = 0;
 }
 
-// nearlyEqual(x, s) holds only when |x - s| < EPSILON up to one rounding, so s lies within
-// twice that of x; rounding x -/+ 2 EPSILON keeps its order against every such s. Far out,
-// the stretches touched may be more than the buckets, and then every bucket is visited once.
+template <int CAPACITY>
+inline void addToXIndex(XIndex<CAPACITY>* index, int item, double x) {
+    addToXStretch(index, item, xStretchOf(x));
+}
+
+// Far out, the stretches touched may be more than the buckets, and then every bucket is
+// visited once.
 template <int CAPACITY, typename Visit>
-inline void visitXNear(const XIndex<CAPACITY>& index, double x, Visit visit) {
-    const int64_t first = xStretchOf(x - 2 * EPSILON);
-    const int64_t last = std::min(xStretchOf(x + 2 * EPSILON), first + X_BUCKETS - 1);
-    for (int64_t s = first; s <= last; s++) {
+inline void visitXStretches(const XIndex<CAPACITY>& index, const XStretches& near, Visit visit) {
+    const int64_t last = std::min(near.last, near.first + X_BUCKETS - 1);
+    for (int64_t s = near.first; s <= last; s++) {
         for (int link = index.firstLink[xBucketOf(s)]; link != 0; link = index.nextLink[link - 1]) {
             if (!visit(link - 1)) {
                 break;
             }
         }
     }
+}
+
+template <int CAPACITY, typename Visit>
+inline void visitXNear(const XIndex<CAPACITY>& index, double x, Visit visit) {
+    visitXStretches(index, xStretchesNear(x), visit);
 }
