@@ -26,6 +26,9 @@ inline int onSegment(Point p, Segment s, double* t, MeetingRule rule);
 // segmentIntersection, or under ByDistance with the parallel test on the angle and the ends
 // of a shared stretch found by onSegment.
 inline int segmentsMeet(Segment* out, Segment a, Segment b, MeetingRule rule);
+// segmentsMeet for a pair whose bounding boxes (segmentBox) are known not to lie apart
+// (boxesApart), the test it starts with.
+inline int boxedSegmentsMeet(Segment* out, Segment a, Segment b, MeetingRule rule);
 
 // onSegment for many points against one segment: which of its cases the segment takes (of
 // zero length, vertical, horizontal or oblique under the kernel's rule, measured by distance
@@ -77,6 +80,12 @@ inline int segmentsMeet(Segment* out, Segment a, Segment b, MeetingRule rule) {
     return rule == MeetingRule::Tolerant
                ? segmentIntersection(out, a, b)
                : segmentsMeeting(out, a, b, linesCrossWithin, pointWithinSegment);
+}
+
+inline int boxedSegmentsMeet(Segment* out, Segment a, Segment b, MeetingRule rule) {
+    return rule == MeetingRule::Tolerant
+               ? boxedSegmentsMeeting(out, a, b, lineIntersection, pointOnSegment)
+               : boxedSegmentsMeeting(out, a, b, linesCrossWithin, pointWithinSegment);
 }
 
 inline PreparedSegment prepareSegment(Segment s, MeetingRule rule) {

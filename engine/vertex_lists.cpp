@@ -298,11 +298,12 @@ HeightBands fileEdgesOfB(int16_t countB) {
     return bands;
 }
 
-// Inserts what edge i of A and edge j of B have in common: 1 done, -1 failed.
+// Inserts what edge i of A and edge j of B have in common, their boxes not apart: 1 done, -1
+// failed.
 int insertPair(const Segment& a, int16_t i, int16_t countA, const Segment& b, int16_t j,
                int16_t countB) {
     Segment meeting;
-    int kind = segmentsMeet(&meeting, a, b, engineState.rules.meetings);
+    int kind = boxedSegmentsMeet(&meeting, a, b, engineState.rules.meetings);
     int status = 1;
     if (kind == 1) {
         Point p = segmentStart(meeting);
@@ -347,8 +348,8 @@ int insertIntersections(const Polygon& a, const Polygon& b) {
         for (int w = 0; w < MASK_WORDS; w++) {
             for (uint64_t bits = reach[w]; bits != 0; bits &= bits - 1) {
                 const int16_t j = static_cast<int16_t>(w * 64 + std::countr_zero(bits));
-                // segmentIntersection's own first test, on boxes kept for the pass: a pair
-                // apart there would meet nowhere, so the call is saved.
+                // The meeting test's own first test, on the boxes kept for the pass: a pair
+                // apart there would meet nowhere, and one that passes it goes on from there.
                 if (!boxesApart(boxedA.box, filedB.edges[j].box) &&
                     insertPair(boxedA.segment, i, countA, filedB.edges[j].segment, j, countB) < 0) {
                     return -1;

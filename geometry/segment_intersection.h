@@ -22,6 +22,10 @@ template <typename Parallel>
 inline int linesCross(Point* out, Segment a, Segment b, Parallel parallel);
 template <typename Cross, typename OnSegment>
 inline int segmentsMeeting(Segment* out, Segment a, Segment b, Cross cross, OnSegment onSegment);
+// segmentsMeeting after its first test, for a pair whose boxes are known not to lie apart.
+template <typename Cross, typename OnSegment>
+inline int boxedSegmentsMeeting(Segment* out, Segment a, Segment b, Cross cross,
+                                OnSegment onSegment);
 
 // A segment's bounding box. segmentIntersection starts by rejecting a pair whose boxes lie
 // apart; a caller that tests one segment against many can keep the boxes and reject first.
@@ -86,6 +90,12 @@ inline int segmentsMeeting(Segment* out, Segment a, Segment b, Cross cross, OnSe
     if (boxesApart(segmentBox(a), segmentBox(b))) {
         return 0;
     }
+    return boxedSegmentsMeeting(out, a, b, cross, onSegment);
+}
+
+template <typename Cross, typename OnSegment>
+inline int boxedSegmentsMeeting(Segment* out, Segment a, Segment b, Cross cross,
+                                OnSegment onSegment) {
     Point p;
     int k = cross(&p, a, b);
     if (k == 0) {
