@@ -53,7 +53,7 @@ int touchesAtLeftmost(const Polygon& poly, Point k, const int skip[3]) {
         if (i == skip[0] || i == skip[1] || i == skip[2]) {
             continue;
         }
-        const int j = (i + 1) % n;
+        const int j = i + 1 < n ? i + 1 : 0;
         if (!nearlyEqual(poly.x[i], k.x) || !nearlyEqual(poly.x[j], k.x)) {
             continue;
         }
