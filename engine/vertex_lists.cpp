@@ -96,8 +96,8 @@ int endOnEdge(const VertexNode& node, const PreparedSegment& edge, double* t) {
 // in index order would meet them with every node off the stretch passed over: the start
 // and the end of the edge (own vertices, so the lowest indices) first, then the points
 // inserted on it.
-int16_t locateOnEdge(const VertexNode* list, int16_t count, int16_t vertices, Point p, Segment edge,
-                     int16_t start) {
+int16_t locateOnEdge(const VertexNode* list, int16_t count, int16_t vertices, Point p,
+                     const Segment& edge, int16_t start) {
     const PreparedSegment prepared = prepareSegment(edge, engineState.rules.meetings);
     // A zero-length edge passes the test without a parameter; 0 keeps the scan defined.
     double t = 0.0;
@@ -218,7 +218,7 @@ int insertOnEdge(VertexNode* list, int16_t* count, NodeIndex* nodes, int16_t ver
 }
 
 int insertMeetingPoint(VertexNode* list, int16_t* count, NodeIndex* nodes, int16_t vertices,
-                       Point p, Segment edge, int16_t start) {
+                       Point p, const Segment& edge, int16_t start) {
     int16_t at = locateOnEdge(list, *count, vertices, p, edge, start);
     if (at < 0) {
         return -1;
@@ -229,7 +229,7 @@ int insertMeetingPoint(VertexNode* list, int16_t* count, NodeIndex* nodes, int16
 // Both ends of a shared stretch, in the order this edge meets them; when the two
 // parameters are within tolerance the second point found goes first.
 int insertSharedStretch(VertexNode* list, int16_t* count, NodeIndex* nodes, int16_t vertices,
-                        Point p1, Point p2, Segment edge, int16_t start) {
+                        Point p1, Point p2, const Segment& edge, int16_t start) {
     double t1 = 0.0;
     double t2 = 0.0;
     onSegment(p1, edge, &t1, engineState.rules.meetings);

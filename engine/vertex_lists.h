@@ -26,8 +26,8 @@ int insertIntersections(const Polygon& a, const Polygon& b);
 // the polygon's vertices (nodes below `vertices`); near a short edge the tolerance band
 // of the point-on-segment test also takes in nodes of neighbouring edges. -1 after
 // reporting when p does not lie on edge.
-int16_t locateOnEdge(const VertexNode* list, int16_t count, int16_t vertices, Point p, Segment edge,
-                     int16_t start);
+int16_t locateOnEdge(const VertexNode* list, int16_t count, int16_t vertices, Point p,
+                     const Segment& edge, int16_t start);
 
 // Files the count nodes of list afresh in nodes, for insertAfter.
 void indexNodes(const VertexNode* list, int16_t count, NodeIndex* nodes);
