@@ -198,8 +198,8 @@ namespace {
 // A meeting point on edge start put into the ring after node `after` by insertAfter; under
 // the second pass's rule only a node of the edge's own stretch (its two ends and the points
 // inserted between them) is a duplicate of it.
-int insertOnEdge(VertexNode* list, int16_t* count, NodeIndex* nodes, int16_t vertices, Point p,
-                 int16_t start, int16_t after) {
+int insertOnEdge(VertexNode* list, int16_t* count, NodeIndex* nodes, int16_t vertices,
+                 const Point& p, int16_t start, int16_t after) {
     if (!engineState.rules.duplicatesOnOwnStretch) {
         return insertAfter(list, count, nodes, p, 0, after);
     }
