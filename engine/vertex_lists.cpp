@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstring>
 
 #include "engine/boxed_edges.h"
 #include "engine/engine_state.h"
@@ -62,11 +63,18 @@ int collectInsertedNodes(const VertexNode* list, int16_t vertices, int16_t start
     return n;
 }
 
+uint64_t bitsOf(double v) {
+    uint64_t bits;
+    std::memcpy(&bits, &v, sizeof bits);
+    return bits;
+}
+
 // Whether the node is at (x, y) bit for bit: then the two hold the same value, unless it is
-// not a number. Equal values of other bits (0 and -0) are left to the full test.
+// not a number. Equal values of other bits (0 and -0) are left to the full test. Their bits
+// are one integer comparison each, where the comparison of two doubles would also sort out
+// the values that are not numbers.
 int atBits(const VertexNode& node, double x, double y) {
-    return std::bit_cast<uint64_t>(node.x) == std::bit_cast<uint64_t>(x) &&
-           std::bit_cast<uint64_t>(node.y) == std::bit_cast<uint64_t>(y);
+    return bitsOf(node.x) == bitsOf(x) && bitsOf(node.y) == bitsOf(y);
 }
 
 // onPreparedSegment(node) for a node of the edge's stretch. The test is known for a node at

@@ -5,8 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include <bit>
-#include <cstdint>
+#include <cstring>
 
 #include "adversarial_inputs.h"
 
@@ -133,7 +132,7 @@ TEST(PreparedSegment, EveryPointAsOnSegment) {
             const int result = onSegment(p, s, &expected, rule);
             ASSERT_EQ(onPreparedSegment(prepared, p, &t), result)
                 << "run " << run << " (" << p.x << ", " << p.y << ")";
-            ASSERT_EQ(std::bit_cast<uint64_t>(t), std::bit_cast<uint64_t>(expected))
+            ASSERT_EQ(std::memcmp(&t, &expected, sizeof t), 0)
                 << "run " << run << " (" << p.x << ", " << p.y << ") " << t << " " << expected;
             outcomes[result]++;
         }
