@@ -24,40 +24,20 @@ inline int halfOpenCrossing(Point p, Segment edge);
 
 // Called for every edge against every point classified, so defined here to be inlined.
 
-// Whether the horizontal ray counts edge (its box given) as segmentIntersection and the vertex
-// rule would decide, where that is known without them: 1 it counts, 0 it does not, -1 not
-// known. The crossing's parameter along the ray is the quotient of the same two products as
-// segmentIntersection forms, over the same divisor; compared with a multiple of the divisor
-// twice or half the tolerance away, the quotient is on a known side of the tolerance whatever
-// its rounding, and so is a numerator that strays, by rounding, from the one
-// segmentIntersection computes by far less than a millionth of the divisor. When the parameter
-// is at or past 0 and the ray's height lies within the edge's stretch of y, so is the
-// parameter along the edge, and the crossing lies on the ray's height. The parallel test is
-// segmentIntersection's own, on the same product, as the ray has no extent in y; products below
-// 1e200 leave no term to overflow. The ray runs towards larger x and past the edge's end, and
-// the pair has passed the quick rejection of rayCountsBoxedEdge, as segmentIntersection's own
-// test of their boxes would pass it.
-inline int rayCrossingKnown(Segment ray, Segment edge, const Box& box) {
-    if (ray.y2 != ray.y1 || !(ray.x1 < ray.x2) || box.maxX > ray.x2) {
-        return -1;
-    }
-    const double divisor = (edge.y2 - edge.y1) * (ray.x2 - ray.x1);
-    const double size = std::fabs(divisor);
-    const double along = (edge.x2 - edge.x1) * (edge.y1 - ray.y1);
-    const double across = (edge.y2 - edge.y1) * (edge.x1 - ray.x1);
-    if (!(size >= EPSILON && size <= 1e200 && std::fabs(along) + std::fabs(across) <= 1e6 * size)) {
-        return -1;
-    }
-    // The parameter along the ray times size.
-    const double ahead = divisor > 0 ? across - along : along - across;
-    if (ahead < -2 * EPSILON * size) {
+// 1 when segmentIntersection is known to find the horizontal ray crossing edge (its box given)
+// at a height clear of the edge's lower end, so that the ray counts it; 0 when that is not known.
+// The edge lies within the ray's stretch of x and the ray's height within the edge's stretch of y,
+// so the crossing's parameter along each is in [0, 1] exactly, and its computed value strays from
+// that by some units of rounding of 1: every term of its quotient is at most the divisor's size.
+// The parallel test is segmentIntersection's own, on the same product, as the ray has no extent in
+// y; products below 1e200 leave no term to overflow.
+inline int rayCrossesClearly(Segment ray, Segment edge, const Box& box) {
+    if (ray.y2 != ray.y1 || ray.x1 > box.minX || box.maxX > ray.x2 ||
+        !(box.minY < ray.y1 && ray.y1 <= box.maxY) || nearlyEqual(ray.y1, box.minY)) {
         return 0;
     }
-    if (ahead >= -0.5 * EPSILON * size && box.minY < ray.y1 && ray.y1 <= box.maxY &&
-        !nearlyEqual(ray.y1, box.minY)) {
-        return 1;
-    }
-    return -1;
+    const double divisor = std::fabs((edge.y2 - edge.y1) * (ray.x2 - ray.x1));
+    return divisor >= EPSILON && divisor <= 1e200;
 }
 
 inline int rayCountsBoxedEdge(Segment ray, Segment edge, const Box& box) {
@@ -65,9 +45,8 @@ inline int rayCountsBoxedEdge(Segment ray, Segment edge, const Box& box) {
         clearlyGreater(box.minY, ray.y1)) {
         return 0;
     }
-    const int known = rayCrossingKnown(ray, edge, box);
-    if (known >= 0) {
-        return known;
+    if (rayCrossesClearly(ray, edge, box)) {
+        return 1;
     }
     Segment out;
     if (segmentIntersection(&out, ray, edge) == 0) {

@@ -59,21 +59,12 @@ TEST(PointInPolygonTest, InsideBoundaryOutside) {
     }
 }
 
-// What the ray's count is by segmentIntersection and the vertex rule alone.
-int countedBySegmentTest(Segment ray, Segment edge) {
-    Segment out;
-    const double lowY = std::min(edge.y1, edge.y2);
-    return segmentIntersection(&out, ray, edge) != 0 && !nearlyEqual(out.y1, lowY) &&
-           !nearlyEqual(out.y2, lowY);
-}
-
-// The crossings that rayCountsEdge decides without segmentIntersection are decided as
-// segmentIntersection decides them: at every scale, for edges close to horizontal, rays
-// starting before, within and past an edge's stretch of x, next to the edge, and heights at
-// or next to either end.
-TEST(PointInPolygonTest, KnownCrossingsAreThoseOfTheSegmentTest) {
+// The crossings that rayCountsEdge counts without segmentIntersection are crossings that
+// segmentIntersection finds clear of the edge's lower end: at every scale, for edges close to
+// horizontal, rays starting at an edge's end and heights at or next to either end.
+TEST(PointInPolygonTest, ClearCrossingsAreCrossingsOfTheSegmentTest) {
     Random random = {20261222};
-    int known[2] = {0, 0};
+    int clear = 0;
     int near = 0;
     for (int k = 0; k < 400000; k++) {
         const double scale = std::pow(10.0, random.below(8) == 0 ? random.uniform(-1, 150) : 0);
@@ -81,42 +72,37 @@ TEST(PointInPolygonTest, KnownCrossingsAreThoseOfTheSegmentTest) {
         const double y1 = scale * random.uniform(0, 1);
         const double rise = std::pow(10.0, -random.uniform(0, 9)) * (random.below(2) ? 1 : -1);
         const Segment edge = {x1, y1, x1 + scale * random.uniform(-0.5, 0.5), y1 + scale * rise};
-        const Box box = segmentBox(edge);
-        double y = box.minY + (box.maxY - box.minY) * random.uniform(-0.1, 1.1);
-        if (random.below(2) == 0) {
-            y = (random.below(2) ? box.minY : box.maxY) + scale * random.uniform(-2e-7, 2e-7);
-        }
-        // Where the edge passes the ray's height, and a start before, at or after it.
-        const double t = (y - edge.y1) / (edge.y2 - edge.y1);
-        const double passes = edge.x1 + t * (edge.x2 - edge.x1);
-        double start = box.minX - random.uniform(0, scale);
+        const double lowY = std::min(edge.y1, edge.y2);
+        const double highY = std::max(edge.y1, edge.y2);
+        double y = lowY + (highY - lowY) * random.uniform(0, 1);
         switch (random.below(4)) {
             case 0:
-                start = random.uniform(box.minX, box.maxX);
+                y = random.below(2) ? lowY : highY;
                 break;
             case 1:
-                start = passes + scale * random.uniform(-5e-7, 5e-7);
+                y = (random.below(2) ? lowY : highY) + scale * random.uniform(-2e-7, 2e-7);
                 break;
             default:
                 break;
         }
-        const Segment ray = {start, y, std::max(1.1, box.maxX + 0.1), y};
-        if (clearlyGreater(start, box.maxX) || clearlyGreater(y, box.maxY) ||
-            clearlyGreater(box.minY, y)) {
-            continue;  // the quick rejection's
-        }
-        const int decided = rayCrossingKnown(ray, edge, box);
-        if (decided < 0) {
+        const double start = random.below(3) == 0
+                                 ? std::min(edge.x1, edge.x2)
+                                 : std::min(edge.x1, edge.x2) - random.uniform(0, scale);
+        const double end = std::max(1.1, scale * 1.1 + 0.1);
+        const Segment ray = {start, y, end, y};
+        if (!rayCrossesClearly(ray, edge, segmentBox(edge))) {
             continue;
         }
-        known[decided]++;
-        near += std::fabs(start - passes) < 1e-6 * scale;
-        ASSERT_EQ(decided, countedBySegmentTest(ray, edge))
+        clear++;
+        near += y - lowY < 1e-6 * scale || highY - y < 1e-6 * scale;
+        Segment out;
+        ASSERT_EQ(segmentIntersection(&out, ray, edge), 1)
             << "ray at " << y << " from " << start << " against (" << edge.x1 << ", " << edge.y1
             << ") - (" << edge.x2 << ", " << edge.y2 << ")";
+        ASSERT_FALSE(nearlyEqual(out.y1, lowY));
+        ASSERT_EQ(rayCountsEdge(ray, edge), 1);
     }
-    EXPECT_GT(known[0], 20000);
-    EXPECT_GT(known[1], 20000);
+    EXPECT_GT(clear, 100000);
     EXPECT_GT(near, 10000);
 }
 
