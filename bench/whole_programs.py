@@ -15,7 +15,7 @@ older checkout, say) run in the same rounds, so that the two compare under the s
 """
 
 import argparse
-import math
+import importlib.util
 import os
 import pathlib
 import random
@@ -27,14 +27,13 @@ import time
 WARMUP_ROUNDS = 3
 
 
-def wavy_polygon(cx, cy, radius, wave, lobes, phase, count=100):
-    """A polygon that every ray from its centre crosses once, so it is simple."""
-    points = []
-    for i in range(count):
-        angle = 2 * math.pi * i / count
-        r = radius + wave * math.sin(lobes * angle + phase)
-        points.append((cx + r * math.cos(angle), cy + r * math.sin(angle)))
-    return points
+def load_sample_shapes():
+    """The shapes of scripts/make-sample-data.py, whose 100-vertex star pair this times."""
+    path = pathlib.Path(__file__).resolve().parent.parent / "scripts" / "make-sample-data.py"
+    spec = importlib.util.spec_from_file_location("sample_shapes", path)
+    module = importlib.util.module_from_spec(spec)
+    spec.loader.exec_module(module)
+    return module
 
 
 def pair_file_text(a, b):
@@ -131,8 +130,9 @@ def main():
     with tempfile.TemporaryDirectory() as folder:
         folder = pathlib.Path(folder)
         pair = folder / "crossing.dat"
-        pair.write_text(pair_file_text(wavy_polygon(0.45, 0.5, 0.3, 0.08, 5, 0.0),
-                                       wavy_polygon(0.55, 0.5, 0.28, 0.06, 7, 1.0)))
+        shapes = load_sample_shapes()
+        pair.write_text(pair_file_text(shapes.star(0.45, 0.5, 0.3, 0.08, 5, 0.0),
+                                       shapes.star(0.55, 0.5, 0.28, 0.06, 7, 1.0)))
         script = folder / "one-line.txt"
         script.write_text("key Esc\n")
         # Each with the exit status it must end with: a result found, the script run out.
