@@ -43,8 +43,8 @@ void prepareLocator(const Polygon& poly, PointLocator* locator, CrossingRule cro
         LocatorEdge& edge = locator->edges[i];
         edge.segment = {poly.x[i], poly.y[i], poly.x[j], poly.y[j]};
         edge.box = segmentBox(edge.segment);
-        const double dx = poly.x[j] - poly.x[i];
-        const double dy = poly.y[j] - poly.y[i];
+        const double dx = edge.segment.x2 - edge.segment.x1;
+        const double dy = edge.segment.y2 - edge.segment.y1;
         const double acrossX = marginAcrossX(dx);
         const double acrossY = marginAcrossY(dx, dy);
         edge.onLeft = edge.box.minX - acrossX;

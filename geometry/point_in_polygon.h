@@ -48,8 +48,10 @@ inline int rayCountsBoxedEdge(Segment ray, Segment edge, const Box& box) {
     if (rayCrossesClearly(ray, edge, box)) {
         return 1;
     }
+    // segmentIntersection, on the box kept.
     Segment out;
-    if (segmentIntersection(&out, ray, edge) == 0) {
+    if (boxesApart(segmentBox(ray), box) ||
+        boxedSegmentsMeeting(&out, ray, edge, lineIntersection, pointOnSegment) == 0) {
         return 0;
     }
     // A ray through a vertex counts the edge that ends above it, not the one that ends
