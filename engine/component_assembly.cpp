@@ -1,6 +1,7 @@
 #include "engine/component_assembly.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/engine_state.h"
 #include "engine/failure_messages.h"
@@ -13,11 +14,27 @@ int edgeIsFree(uint16_t i) {
     return edgeUsed[i] == 0 && edgeList[i].cancelled == 0;
 }
 
-void removeCollinearVertices(int16_t* count, double* x, double* y) {
+namespace {
+
+// Whether the middle vertex lies within EPSILON of the line through its neighbours: a distance,
+// so that a small feature is never taken for a straight run. Neighbours at one point leave no
+// line; then the middle vertex must be at that point too.
+int onLineBetween(double x0, double y0, double x1, double y1, double x2, double y2) {
+    const double cross = (x0 - x1) * (y0 - y2) - (x0 - x2) * (y0 - y1);
+    const double span = std::hypot(x2 - x0, y2 - y0);
+    if (span <= EPSILON) {
+        return std::hypot(x1 - x0, y1 - y0) <= EPSILON;
+    }
+    return std::fabs(cross) <= EPSILON * span;
+}
+
+}  // namespace
+
+void removeCollinearVertices(int* count, double* x, double* y) {
     int n = *count;
     int i = 0;
     while (i < n - 2) {
-        if (collinear(x[i], y[i], x[i + 1], y[i + 1], x[i + 2], y[i + 2])) {
+        if (onLineBetween(x[i], y[i], x[i + 1], y[i + 1], x[i + 2], y[i + 2])) {
             for (int k = i + 1; k < n - 1; k++) {
                 x[k] = x[k + 1];
                 y[k] = y[k + 1];
@@ -27,10 +44,10 @@ void removeCollinearVertices(int16_t* count, double* x, double* y) {
             i++;
         }
     }
-    if (n > 2 && collinear(x[n - 2], y[n - 2], x[n - 1], y[n - 1], x[0], y[0])) {
+    if (n > 2 && onLineBetween(x[n - 2], y[n - 2], x[n - 1], y[n - 1], x[0], y[0])) {
         n--;
     }
-    *count = static_cast<int16_t>(n);
+    *count = n;
 }
 
 namespace {
@@ -58,25 +75,25 @@ int nextEdge(double ex, double ey, double sx, double sy, int* closes) {
 
 }  // namespace
 
-int assembleComponent(int16_t k) {
-    uint16_t first = 0;
-    while (first < edgeCount && !edgeIsFree(first)) {
-        first++;
-    }
-    if (first == edgeCount) {
-        return 0;
-    }
+namespace {
+
+// Chains the loop from free edge `first` into the scratch arrays and cleans it up: its vertex
+// count, or -1 after reporting a loop that cannot be closed.
+int chainLoop(uint16_t first) {
     edgeUsed[first] = 1;
-    Polygon& loop = resultPolygons[k];
+    // The scratch arrays hold any loop of the stored edges; the loop is counted against the
+    // limit once cleaned up, so that touch points and straight runs do not count as sides.
+    double* loopX = engineState.loopX;
+    double* loopY = engineState.loopY;
     const double sx = edgeList[first].x1;
     const double sy = edgeList[first].y1;
     double ex = edgeList[first].x2;
     double ey = edgeList[first].y2;
-    loop.x[0] = sx;
-    loop.y[0] = sy;
-    loop.x[1] = ex;
-    loop.y[1] = ey;
-    int16_t n = 2;
+    loopX[0] = sx;
+    loopY[0] = sy;
+    loopX[1] = ex;
+    loopY[1] = ey;
+    int n = 2;
     for (;;) {
         // Where several edges leave the end point, the one closing the loop wins at once,
         // otherwise the one stored last.
@@ -88,18 +105,45 @@ int assembleComponent(int16_t k) {
         }
         edgeUsed[candidate] = 1;
         if (closes) {
-            loop.count = n;
-            removeCollinearVertices(&loop.count, loop.x, loop.y);
-            return 1;
+            removeCollinearVertices(&n, loopX, loopY);
+            return n;
         }
         ex = edgeList[candidate].x2;
         ey = edgeList[candidate].y2;
-        if (n == MAX_VERTICES) {
+        loopX[n] = ex;
+        loopY[n] = ey;
+        n++;
+    }
+}
+
+}  // namespace
+
+// A loop left with fewer than MIN_VERTICES vertices by the clean-up runs out and back along
+// one line: it encloses nothing and is no component.
+int assembleComponent(int16_t k) {
+    for (;;) {
+        uint16_t first = 0;
+        while (first < edgeCount && !edgeIsFree(first)) {
+            first++;
+        }
+        if (first == edgeCount) {
+            return 0;
+        }
+        const int n = chainLoop(first);
+        if (n < 0) {
+            return -1;
+        }
+        if (n < MIN_VERTICES) {
+            continue;
+        }
+        if (n > MAX_VERTICES) {
             reportFailure(TOO_MANY_SIDES_MESSAGE, ReportPlace::MessageLine);
             return -1;
         }
-        loop.x[n] = ex;
-        loop.y[n] = ey;
-        n++;
+        Polygon& loop = resultPolygons[k];
+        loop.count = static_cast<int16_t>(n);
+        std::copy(engineState.loopX, engineState.loopX + n, loop.x);
+        std::copy(engineState.loopY, engineState.loopY + n, loop.y);
+        return 1;
     }
 }

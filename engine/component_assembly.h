@@ -14,6 +14,6 @@ int assembleComponent(int16_t k);
 // 1 when stored edge i is neither placed in a loop yet nor cancelled, else 0.
 int edgeIsFree(uint16_t i);
 
-// Removes every vertex but vertex 0 that is collinear with its neighbours; shortens the
-// polygon in place and stores the new count.
-void removeCollinearVertices(int16_t* count, double* x, double* y);
+// Removes every vertex but vertex 0 that lies within EPSILON of the line through its
+// neighbours; shortens the loop in place and stores the new count.
+void removeCollinearVertices(int* count, double* x, double* y);

@@ -36,7 +36,7 @@ struct ResultComponent {
 };
 
 class Engine {
-public:
+  public:
     explicit Engine(EngineMode mode = EngineMode::Unbound);
     ~Engine();
     Engine(const Engine&) = delete;
@@ -60,6 +60,6 @@ public:
 
     struct Work;  // the working storage of the steps
 
-private:
+  private:
     Work* work;
 };

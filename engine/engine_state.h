@@ -28,6 +28,9 @@ struct EngineState {
     EdgeIndex storedStarts;
     // edgeList by the smaller x of each edge's two ends, which an edge and its reverse share.
     EdgeIndex storedLeftEnds;
+    // The loop being chained, before its clean-up: one vertex per stored edge at most.
+    double loopX[MAX_EDGES + 1];
+    double loopY[MAX_EDGES + 1];
     // The rules of the pass under way, and what edge selection saw of the steps' agreement.
     PassRules rules;
     int unmatchedSharedPiece;  // a piece offered as along the other boundary, not in its ring

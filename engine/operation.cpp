@@ -8,6 +8,7 @@
 #include "engine/failure_messages.h"
 #include "engine/pass_rules.h"
 #include "engine/report.h"
+#include "engine/result_check.h"
 #include "engine/second_pass.h"
 #include "engine/snapping.h"
 #include "engine/vertex_lists.h"
@@ -26,10 +27,11 @@ int someEdgeIsFree() {
     return 0;
 }
 
-// The sense of a result loop. A loop whose lobes touch at its leftmost point passes that
-// point twice, and the corner taken there may be the pinch between two lobes, which turns
-// against the loop as a whole; the sign of the enclosed area does not depend on it. A loop
-// with no area to speak of keeps the sense of its leftmost corner.
+// The sense of a boundary. A loop whose lobes touch at its leftmost point passes that point
+// twice, and the corner taken there may be the pinch between two lobes, which turns against
+// the loop as a whole; a side shorter than the tolerance at the leftmost corner turns the
+// corner's test around too. The sign of the enclosed area depends on neither. A loop with no
+// area to speak of keeps the sense of its leftmost corner.
 int16_t loopOrientation(const Polygon& loop) {
     const double twiceArea = twiceSignedArea(loop);
     if (loop.count < MIN_VERTICES || std::fabs(twiceArea) <= EPSILON) {
@@ -43,6 +45,17 @@ int16_t holeMark(int16_t componentOrientation, int16_t orientationA) {
     int same = componentOrientation == orientationA;
     int island = islandRule[currentOperation] == 1 ? same : !same;
     return island ? 0 : 1;
+}
+
+// Whether the components written pass the result check against the given pair.
+int resultChecks(int16_t k) {
+    LoopView loops[MAX_RESULTS];
+    for (int16_t i = 0; i < k; i++) {
+        loops[i] = {resultPolygons[i].x, resultPolygons[i].y, resultPolygons[i].count,
+                    resultIsHole[i] == 1};
+    }
+    return resultIsSound(currentOperation, {polygonA.x, polygonA.y, polygonA.count},
+                         {polygonB.x, polygonB.y, polygonB.count}, loops, k);
 }
 
 // Chains the selected edges into result slots, counting them in *k: 1 done, -1 failed.
@@ -85,6 +98,10 @@ int runPass(const Polygon& a, const Polygon& b, PassRules rules, int16_t orienta
     if (status > 0) {
         status = assembleComponents(orientationA, k);
     }
+    if (status > 0 && !resultChecks(*k)) {
+        reportFailure(COMPUTATION_FAILED_MESSAGE, ReportPlace::MessageLine);
+        status = -1;
+    }
     resultCount = *k;
     *report = releaseHeldReport();
     return status;
@@ -93,8 +110,8 @@ int runPass(const Polygon& a, const Polygon& b, PassRules rules, int16_t orienta
 }  // namespace
 
 int16_t computeOperation() {
-    const int16_t orientationA = static_cast<int16_t>(orientation(polygonA));
-    const int16_t orientationB = static_cast<int16_t>(orientation(polygonB));
+    const int16_t orientationA = loopOrientation(polygonA);
+    const int16_t orientationB = loopOrientation(polygonB);
     const int16_t rule = orientationRule[currentOperation];
     if ((rule == 1 && orientationB != orientationA) ||
         (rule == -1 && orientationB == orientationA)) {
@@ -102,26 +119,36 @@ int16_t computeOperation() {
     }
     secondPass.ran = 0;
     secondPass.kept = 0;
+    const Polygon a = withoutRepeatedVertices(polygonA);
+    const Polygon b = withoutRepeatedVertices(polygonB);
     int16_t k = 0;
     HeldReport report;
-    int status = runPass(polygonA, polygonB, FIRST_PASS_RULES, orientationA, &k, &report);
-    if (needsSecondPass(status, report) &&
-        snapPair(polygonA, polygonB, &secondPass.a, &secondPass.b)) {
-        secondPass.ran = 1;
-        resetEngineState();
-        int16_t secondK = 0;
-        HeldReport secondReport;
-        const int secondStatus = runPass(secondPass.a, secondPass.b, SECOND_PASS_RULES,
-                                         orientationA, &secondK, &secondReport);
-        if (secondStatus > 0 || (status < 0 && isResultLimit(secondReport))) {
-            secondPass.kept = 1;
-            status = secondStatus;
-            k = secondK;
-            report = secondReport;
-        } else {
+    int status = runPass(a, b, FIRST_PASS_RULES, orientationA, &k, &report);
+    if (needsSecondPass(status, report)) {
+        // Snapped as far as the second pass may move a vertex; where its steps still disagree,
+        // once more with the snapping distances doubled.
+        for (const double widening : {1.0, 2.0}) {
+            if (!snapPair(a, b, &secondPass.a, &secondPass.b, widening)) {
+                continue;
+            }
+            secondPass.ran = 1;
+            resetEngineState();
+            int16_t secondK = 0;
+            HeldReport secondReport;
+            const int secondStatus = runPass(secondPass.a, secondPass.b, SECOND_PASS_RULES,
+                                             orientationA, &secondK, &secondReport);
+            if (secondStatus > 0 || (status < 0 && isResultLimit(secondReport))) {
+                secondPass.kept = 1;
+                status = secondStatus;
+                k = secondK;
+                report = secondReport;
+                break;
+            }
+        }
+        if (secondPass.ran && !secondPass.kept) {
             // The first pass's outcome stands: computed again, it is what it was.
             resetEngineState();
-            status = runPass(polygonA, polygonB, FIRST_PASS_RULES, orientationA, &k, &report);
+            status = runPass(a, b, FIRST_PASS_RULES, orientationA, &k, &report);
         }
     }
     if (status < 0) {

@@ -24,6 +24,9 @@ struct PassRules {
     MeetingRule meetings;
 };
 
-inline constexpr PassRules FIRST_PASS_RULES = {CrossingRule::Tolerant, 0, 0, MeetingRule::Tolerant};
+// The ray's crossings are counted exactly in the first pass too: the kernel's vertex rule, with
+// its tolerance measured along each edge, let a vertex level with the ray within the tolerance,
+// however far off, flip the count. Away from that band both rules count the same.
+inline constexpr PassRules FIRST_PASS_RULES = {CrossingRule::HalfOpen, 0, 0, MeetingRule::Tolerant};
 inline constexpr PassRules SECOND_PASS_RULES = {CrossingRule::HalfOpen, 1, 1,
                                                 MeetingRule::ByDistance};

@@ -31,6 +31,8 @@ constexpr int SNAP_BANDS = 32;
 
 struct SnapTarget {
     const Polygon* poly;
+    double vertexReach;  // VERTEX_SNAP_DISTANCE and SIDE_SNAP_DISTANCE, widened as asked
+    double sideDistance;
     HeightBands bands;
     int16_t sideCount[SNAP_BANDS];
     uint8_t sides[SNAP_BANDS][MAX_VERTICES];
@@ -41,15 +43,17 @@ struct SnapTarget {
 
 namespace {
 
-void fileTarget(const Polygon& poly, SnapTarget* target) {
+void fileTarget(const Polygon& poly, double widening, SnapTarget* target) {
     target->poly = &poly;
+    target->vertexReach = VERTEX_SNAP_DISTANCE * widening;
+    target->sideDistance = SIDE_SNAP_DISTANCE * widening;
     double bottom = poly.y[0];
     double top = poly.y[0];
     for (int i = 1; i < poly.count; i++) {
         bottom = std::min(bottom, poly.y[i]);
         top = std::max(top, poly.y[i]);
     }
-    const double reach = 2 * SIDE_SNAP_DISTANCE;
+    const double reach = 2 * target->sideDistance;
     target->bands = heightBands(bottom - reach, top + reach, SNAP_BANDS);
     std::fill(target->sideCount, target->sideCount + SNAP_BANDS, 0);
     std::fill(target->vertexCount, target->vertexCount + SNAP_BANDS, 0);
@@ -74,7 +78,7 @@ void fileTarget(const Polygon& poly, SnapTarget* target) {
 int nearVertex(Point v, const SnapTarget& filed, Point* to) {
     const Polygon& target = *filed.poly;
     const int band = bandOf(filed.bands, v.y);
-    double best = VERTEX_SNAP_DISTANCE * VERTEX_SNAP_DISTANCE;
+    double best = filed.vertexReach * filed.vertexReach;
     int found = 0;
     for (int k = 0; k < filed.vertexCount[band]; k++) {
         const int i = filed.vertices[band][k];
@@ -111,7 +115,7 @@ int nearSide(Point v, const SnapTarget& filed, Point* to) {
         const double lengthSquared = dx * dx + dy * dy;
         // The cross product is v's distance from the side's line times the side's length.
         const double cross = (v.x - p.x) * dy - (v.y - p.y) * dx;
-        const double reach = SIDE_SNAP_DISTANCE;
+        const double reach = filed.sideDistance;
         if (lengthSquared == 0 || cross * cross > reach * reach * lengthSquared) {
             continue;
         }
@@ -126,7 +130,7 @@ int nearSide(Point v, const SnapTarget& filed, Point* to) {
         }
         best = d;
         for (const Point end : {p, q}) {
-            if (distanceBetween(foot, end) <= VERTEX_SNAP_DISTANCE) {
+            if (distanceBetween(foot, end) <= filed.vertexReach) {
                 foot = end;
             }
         }
@@ -139,9 +143,9 @@ int nearSide(Point v, const SnapTarget& filed, Point* to) {
 // over a side. A vertex moves once at most: moved again as target moves under it, a pair of
 // vertices near each other's sides would push each other along, round after round.
 // Returns how many moved.
-int snapOnto(Polygon* poly, const Polygon& given, const Polygon& target) {
+int snapOnto(Polygon* poly, const Polygon& given, const Polygon& target, double widening) {
     static SnapTarget filed;
-    fileTarget(target, &filed);
+    fileTarget(target, widening, &filed);
     int moved = 0;
     for (int i = 0; i < poly->count; i++) {
         const Point v = vertexOf(*poly, i);
@@ -204,11 +208,13 @@ int usableCopy(const Polygon& poly, const Polygon& given) {
 
 }  // namespace
 
-int snapPair(const Polygon& a, const Polygon& b, Polygon* snappedA, Polygon* snappedB) {
+int snapPair(const Polygon& a, const Polygon& b, Polygon* snappedA, Polygon* snappedB,
+             double widening) {
     *snappedA = a;
     *snappedB = b;
     for (int round = 0; round < SNAP_ROUNDS; round++) {
-        const int moved = snapOnto(snappedB, b, *snappedA) + snapOnto(snappedA, a, *snappedB);
+        const int moved =
+            snapOnto(snappedB, b, *snappedA, widening) + snapOnto(snappedA, a, *snappedB, widening);
         if (moved == 0) {
             break;
         }

@@ -17,6 +17,8 @@ constexpr double VERTEX_SNAP_DISTANCE = 4e-7;
 constexpr double SIDE_SNAP_DISTANCE = 4e-7;
 constexpr int SNAP_ROUNDS = 3;
 
-// Fills *snappedA and *snappedB from a and b. 1 when both copies are still usable (simple,
-// no vertex at the same point as another of its polygon); 0 when snapping broke one.
-int snapPair(const Polygon& a, const Polygon& b, Polygon* snappedA, Polygon* snappedB);
+// Fills *snappedA and *snappedB from a and b, the snapping distances times widening. 1 when
+// both copies are still usable (simple, no vertex at the same point as another of its
+// polygon); 0 when snapping broke one.
+int snapPair(const Polygon& a, const Polygon& b, Polygon* snappedA, Polygon* snappedB,
+             double widening = 1.0);

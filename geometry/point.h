@@ -16,5 +16,9 @@ struct Segment {
     double y2;
 };
 
-inline Point segmentStart(Segment s) { return {s.x1, s.y1}; }
-inline Point segmentEnd(Segment s) { return {s.x2, s.y2}; }
+inline Point segmentStart(Segment s) {
+    return {s.x1, s.y1};
+}
+inline Point segmentEnd(Segment s) {
+    return {s.x2, s.y2};
+}

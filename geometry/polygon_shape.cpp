@@ -116,3 +116,21 @@ int isSimple(const Polygon& poly) {
     }
     return 1;
 }
+
+Polygon withoutRepeatedVertices(const Polygon& poly) {
+    Polygon kept = poly;
+    int16_t n = 0;
+    for (int i = 0; i < poly.count; i++) {
+        if (n > 0 && samePoint(kept.x[n - 1], kept.y[n - 1], poly.x[i], poly.y[i])) {
+            continue;
+        }
+        kept.x[n] = poly.x[i];
+        kept.y[n] = poly.y[i];
+        n++;
+    }
+    while (n > 1 && samePoint(kept.x[n - 1], kept.y[n - 1], kept.x[0], kept.y[0])) {
+        n--;
+    }
+    kept.count = n;
+    return kept;
+}

@@ -13,3 +13,7 @@ double twiceSignedArea(const Polygon& poly);
 void reversePolygon(Polygon* poly);
 // 1 when no two edges that are not consecutive along the boundary meet, else 0.
 int isSimple(const Polygon& poly);
+// The polygon with every vertex at the same point (samePoint) as the one kept before it
+// dropped, the last also against the first: a side shorter than the tolerance has its two ends
+// at one point for every step, which then cannot tell the two apart.
+Polygon withoutRepeatedVertices(const Polygon& poly);

@@ -41,11 +41,10 @@ std::vector<AssemblyCase> assemblyCases() {
          1,
          {{0.5, 0.2}, {0.8, 0.2}, {0.8, 0.8}, {0.2, 0.8}, {0.2, 0.2}},
          ""},
-        {"ThreeCollinearPointsShrinkToTwo",
-         {{0.1, 0.1}, {0.5, 0.5}, {0.9, 0.9}},
-         1,
-         {{0.1, 0.1}, {0.9, 0.9}},
-         ""},
+        // Shrunk to two vertices, the loop encloses nothing and no component is left.
+        {"ThreeCollinearPointsAreNoComponent", {{0.1, 0.1}, {0.5, 0.5}, {0.9, 0.9}}, 0, {}, ""},
+        // A small square's corners lie 2e-4 off its diagonals: a feature, not a straight run.
+        {"SmallSquareKeepsItsCorners", square(0.5, 0.5, 0.0003), 1, square(0.5, 0.5, 0.0003), ""},
         // The last point of an open chain has no edge leaving it.
         {"OpenChainCannotBeClosed",
          {{0.1, 0.1}, {0.5, 0.1}, {0.5, 0.5}, {0.1, 0.5}},
@@ -60,9 +59,11 @@ class AssemblyCases : public FreshStart, public ::testing::WithParamInterface<As
 TEST_P(AssemblyCases, ChainsStoredEdgesIntoOneLoop) {
     const AssemblyCase& c = GetParam();
     installRecorder();
-    storeChain(c.chain, c.expectedReturn == 1);
+    storeChain(c.chain, c.expectedReturn >= 0);
     EXPECT_EQ(assembleComponent(0), c.expectedReturn);
-    if (c.expectedReturn == 1) {
+    if (c.expectedReturn == 0) {
+        EXPECT_TRUE(recordedReports.empty());
+    } else if (c.expectedReturn == 1) {
         std::vector<Point> loop = polygonPoints(resultPolygons[0]);
         EXPECT_TRUE(samePoints(loop, c.loop)) << describe(loop);
         EXPECT_TRUE(recordedReports.empty());

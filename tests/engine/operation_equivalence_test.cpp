@@ -7,10 +7,12 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "adversarial_inputs.h"
 #include "engine/operation.h"
 #include "engine/operation_input.h"
+#include "engine/result_check.h"
 #include "engine/second_pass.h"
 #include "engine/vertex_lists.h"
 #include "engine_test_support.h"
@@ -83,14 +85,25 @@ void expectSameList(const VertexNode* expected, int16_t expectedCount, const Ver
     }
 }
 
+// The result check on the k components the run wrote, against the pair as given.
+bool resultPassesCheck(int16_t operation, int k) {
+    std::vector<LoopView> loops;
+    for (int i = 0; i < k; i++) {
+        loops.push_back({resultPolygons[i].x, resultPolygons[i].y, resultPolygons[i].count,
+                         resultIsHole[i] == 1});
+    }
+    return resultIsSound(operation, {polygonA.x, polygonA.y, polygonA.count},
+                         {polygonB.x, polygonB.y, polygonB.count}, loops.data(), k) == 1;
+}
+
 // The operation replayed with the plain steps on the polygons as the run left them (B in
 // the orientation it chose), or on the snapped copies under the second pass's rules where
 // the run kept the second pass, each step's output compared with what the run left: what
 // the operation should have returned.
 int replayWithPlainSteps(int16_t operation) {
     const bool second = secondPass.kept == 1;
-    const Polygon& a = second ? secondPass.a : polygonA;
-    const Polygon& b = second ? secondPass.b : polygonB;
+    const Polygon a = second ? secondPass.a : withoutRepeatedVertices(polygonA);
+    const Polygon b = second ? secondPass.b : withoutRepeatedVertices(polygonB);
     const PassRules rules = second ? SECOND_PASS_RULES : FIRST_PASS_RULES;
     static VertexNode listA[MAX_NODES];
     static VertexNode listB[MAX_NODES];
@@ -120,7 +133,7 @@ int replayWithPlainSteps(int16_t operation) {
         const int result = referenceAssembleComponent(&expected, &loop, &message);
         if (result <= 0) {
             expectSameEdges(expected, true);
-            return result == 0 ? k : -1;
+            return result == 0 && resultPassesCheck(operation, k) ? k : -1;
         }
         EXPECT_EQ(resultPolygons[k].count, loop.count) << "component " << k;
         for (int v = 0; v < loop.count && v < resultPolygons[k].count; v++) {
@@ -135,7 +148,7 @@ int replayWithPlainSteps(int16_t operation) {
                     return -1;
                 }
             }
-            return k;
+            return resultPassesCheck(operation, k) ? k : -1;
         }
     }
 }

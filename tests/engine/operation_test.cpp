@@ -148,19 +148,9 @@ std::vector<OperationCase> operationCases() {
          {{{{0.4, 0.5}, {0.2, 0.6}, {0.2, 0.7}, {0.3, 0.8}, {0.2, 0.6}, {0.4, 0.8}}, 0}},
          {{0.2, 0.6}, {0.2, 0.7}, {0.3, 0.8}}},
         // B's three vertices lie on one line from A's corner: its loop shrinks to two vertices,
-        // has no orientation, and is marked against A's.
-        {"CollapsedLoopUnion",
-         collapseA,
-         collapseB,
-         OP_UNION,
-         {{collapseA, 0}, {{{0.5, 0.4}, {0.2, 0.7}}, 1}},
-         collapseB},
-        {"CollapsedLoopBMinusA",
-         collapseA,
-         collapseB,
-         OP_B_MINUS_A,
-         {{{{0.2, 0.7}, {0.5, 0.4}}, 0}},
-         reversed(collapseB)},
+        // encloses nothing and is no component.
+        {"CollapsedLoopUnion", collapseA, collapseB, OP_UNION, {{collapseA, 0}}, collapseB},
+        {"CollapsedLoopBMinusA", collapseA, collapseB, OP_B_MINUS_A, {}, reversed(collapseB)},
     };
     const char* workedNames[4] = {"Intersection", "Union", "AMinusB", "BMinusA"};
     for (int16_t op = 0; op < 4; op++) {

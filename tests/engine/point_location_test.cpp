@@ -32,6 +32,8 @@ TEST(LocatePoint, PointInTheBandAboveASteepSideIsStillOnIt) {
 // kernel's crossing rule and under the second pass's (half-open crossings, the boundary within
 // EPSILON of an edge), and so is the side of the point.
 TEST(LocatePoint, AnswersAsTheEdgeByEdgeClassification) {
+    // The kernel's own crossing rule, which the locator still offers.
+    const PassRules KERNEL_RULES = {CrossingRule::Tolerant, 0, 0, MeetingRule::Tolerant};
     static PointLocator tolerant;
     static PointLocator second;
     Random random = {20261222};
@@ -43,7 +45,7 @@ TEST(LocatePoint, AnswersAsTheEdgeByEdgeClassification) {
         prepareLocator(poly, &second, CrossingRule::HalfOpen, MeetingRule::ByDistance);
         for (int k = 0; k < 120; k++) {
             const Point p = adversarialPoint(&random, poly);
-            const int expected = referencePointInPolygon(poly, p, FIRST_PASS_RULES);
+            const int expected = referencePointInPolygon(poly, p, KERNEL_RULES);
             const int exactly = referencePointInPolygon(poly, p, SECOND_PASS_RULES);
             answers[expected + 1]++;
             differ += expected != exactly;

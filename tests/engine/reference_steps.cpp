@@ -1,6 +1,7 @@
 #include "reference_steps.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "engine/component_assembly.h"
 #include "engine/vertex_lists.h"
@@ -129,15 +130,20 @@ int referenceAssembleComponent(ReferenceEdges* edges, Polygon* loop, const char*
     if (first == edges->count) {
         return 0;
     }
+    const int chained = referenceChainLoop(edges, first, loop, message);
+    // A loop collapsed to a line is no component: the next one is.
+    return chained == 0 ? referenceAssembleComponent(edges, loop, message) : chained;
+}
+
+int referenceChainLoop(ReferenceEdges* edges, int first, Polygon* loop, const char** message) {
+    auto isFree = [edges](int i) { return edges->used[i] == 0 && edges->edge[i].cancelled == 0; };
     edges->used[first] = 1;
     const Edge& start = edges->edge[first];
     double ex = start.x2;
     double ey = start.y2;
-    loop->x[0] = start.x1;
-    loop->y[0] = start.y1;
-    loop->x[1] = ex;
-    loop->y[1] = ey;
-    int16_t n = 2;
+    // Chained in full, cleaned up, then held to the limit.
+    std::vector<double> x = {start.x1, ex};
+    std::vector<double> y = {start.y1, ey};
     for (;;) {
         int candidate = -1;
         for (int i = first + 1; i < edges->count; i++) {
@@ -148,8 +154,18 @@ int referenceAssembleComponent(ReferenceEdges* edges, Polygon* loop, const char*
             candidate = i;
             if (samePoint(e.x2, e.y2, start.x1, start.y1)) {
                 edges->used[i] = 1;
-                loop->count = n;
-                removeCollinearVertices(&loop->count, loop->x, loop->y);
+                int n = static_cast<int>(x.size());
+                removeCollinearVertices(&n, x.data(), y.data());
+                if (n < MIN_VERTICES) {
+                    return 0;
+                }
+                if (n > MAX_VERTICES) {
+                    *message = "Too many sides in one component. Press any key to continue";
+                    return -1;
+                }
+                loop->count = static_cast<int16_t>(n);
+                std::copy(x.begin(), x.begin() + n, loop->x);
+                std::copy(y.begin(), y.begin() + n, loop->y);
                 return 1;
             }
         }
@@ -160,13 +176,8 @@ int referenceAssembleComponent(ReferenceEdges* edges, Polygon* loop, const char*
         edges->used[candidate] = 1;
         ex = edges->edge[candidate].x2;
         ey = edges->edge[candidate].y2;
-        if (n == MAX_VERTICES) {
-            *message = "Too many sides in one component. Press any key to continue";
-            return -1;
-        }
-        loop->x[n] = ex;
-        loop->y[n] = ey;
-        n++;
+        x.push_back(ex);
+        y.push_back(ey);
     }
 }
 

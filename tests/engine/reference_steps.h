@@ -30,6 +30,9 @@ int referenceSelectEdges(ReferenceEdges* edges, const VertexNode* list, int16_t 
                          PassRules rules);
 // One loop into *loop, scanning the edges in order at every step: 1 written, 0 no free
 // edge, -1 failed with *message set.
+// The loop from free edge first, cleaned up, into *loop: 1, 0 when it collapsed to a line, -1
+// with *message when it cannot be closed or is too long.
+int referenceChainLoop(ReferenceEdges* edges, int first, Polygon* loop, const char** message);
 int referenceAssembleComponent(ReferenceEdges* edges, Polygon* loop, const char** message);
 
 // A vertex list of poly as the engine builds it, locations by referencePointInPolygon.

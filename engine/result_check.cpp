@@ -1,0 +1,210 @@
+#include "engine/result_check.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "geometry/exact_predicates.h"
+#include "geometry/workspace.h"
+
+bool operationTakes(int16_t operation, bool inA, bool inB) {
+    switch (operation) {
+        case OP_INTERSECTION:
+            return inA && inB;
+        case OP_UNION:
+            return inA || inB;
+        case OP_A_MINUS_B:
+            return inA && !inB;
+        default:
+            return inB && !inA;
+    }
+}
+
+namespace {
+
+// Crossings no deeper than this are near contact, not a loop turned over (crossingDepth).
+constexpr double CROSSING_DEPTH_ALLOWED = 1.5e-6;
+// Narrower stretches of a scan line are rounding, not area.
+constexpr double SCAN_WIDTH_IGNORED = 1e-9;
+
+struct LoopEdge {
+    Point from;
+    Point to;
+    int loop;
+    double minX;
+    double maxX;
+};
+
+double distanceToLine(Point p, Point from, Point to) {
+    const double dx = to.x - from.x;
+    const double dy = to.y - from.y;
+    return std::fabs((p.x - from.x) * dy - (p.y - from.y) * dx) / std::hypot(dx, dy);
+}
+
+// How far two crossing edges reach across each other: the least distance of an end from the
+// other's line. Near contact a loop passes between points that its steps take as one (within
+// the tolerance in each coordinate) or that the second pass moved (by up to 1e-6), and its
+// edges may cross by as much there.
+double crossingDepth(const LoopEdge& e, const LoopEdge& f) {
+    return std::min({distanceToLine(e.from, f.from, f.to), distanceToLine(e.to, f.from, f.to),
+                     distanceToLine(f.from, e.from, e.to), distanceToLine(f.to, e.from, e.to)});
+}
+
+// 1 when no two edges of the result cross at a point inside both, deeper than the tolerance:
+// a sweep along x, each edge against those whose stretch of x it overlaps.
+int noEdgesCross(std::vector<LoopEdge>& edges) {
+    std::sort(edges.begin(), edges.end(),
+              [](const LoopEdge& p, const LoopEdge& q) { return p.minX < q.minX; });
+    std::vector<const LoopEdge*> active;
+    for (const LoopEdge& e : edges) {
+        std::erase_if(active, [&](const LoopEdge* other) { return other->maxX < e.minX; });
+        for (const LoopEdge* other : active) {
+            if (segmentsCrossProperly(e.from, e.to, other->from, other->to) &&
+                crossingDepth(e, *other) > CROSSING_DEPTH_ALLOWED) {
+                return 0;
+            }
+        }
+        active.push_back(&e);
+    }
+    return 1;
+}
+
+double distanceToSegment(Point p, double x1, double y1, double x2, double y2) {
+    const double dx = x2 - x1;
+    const double dy = y2 - y1;
+    const double lengthSquared = dx * dx + dy * dy;
+    double t = lengthSquared > 0 ? ((p.x - x1) * dx + (p.y - y1) * dy) / lengthSquared : 0;
+    t = std::clamp(t, 0.0, 1.0);
+    return std::hypot(p.x - (x1 + t * dx), p.y - (y1 + t * dy));
+}
+
+// Where p lies in the operand: 1 inside, -1 outside, 0 too near its boundary to tell.
+int placeIn(RingView ring, Point p) {
+    for (int i = 0; i < ring.count; i++) {
+        const int j = i + 1 < ring.count ? i + 1 : 0;
+        if (distanceToSegment(p, ring.x[i], ring.y[i], ring.x[j], ring.y[j]) < RESULT_CHECK_SLACK) {
+            return 0;
+        }
+    }
+    return exactPointInRing(ring.x, ring.y, ring.count, p);
+}
+
+// Whether some choice of the places left open (0) makes the operation's answer `wanted`.
+bool placesAllow(int16_t operation, int inA, int inB, bool wanted) {
+    for (int a = 0; a < 2; a++) {
+        for (int b = 0; b < 2; b++) {
+            if ((inA == 0 || (inA > 0) == (a == 1)) && (inB == 0 || (inB > 0) == (b == 1)) &&
+                operationTakes(operation, a == 1, b == 1) == wanted) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+struct Crossing {
+    double x;
+    int loop;
+};
+
+// The widest stretch of the scan line at height y lying inside loop `own`, bounded on one
+// side by it, on which the result's depth (islands around it less holes around it) is what
+// the loop needs: 1 for an island, 0 for a hole. Returns 0 when a stretch of the line has a
+// depth no result can have; *width is 0 when no such stretch was found.
+int widestInside(const LoopView* loops, int count, int own, double y, double* middle, double* width,
+                 std::vector<Crossing>& crossings, std::vector<char>& inside) {
+    crossings.clear();
+    for (int k = 0; k < count; k++) {
+        const LoopView& loop = loops[k];
+        for (int i = 0; i < loop.count; i++) {
+            const int j = i + 1 < loop.count ? i + 1 : 0;
+            if ((loop.y[i] > y) != (loop.y[j] > y)) {
+                const double x =
+                    loop.x[i] + (y - loop.y[i]) * (loop.x[j] - loop.x[i]) / (loop.y[j] - loop.y[i]);
+                crossings.push_back({x, k});
+            }
+        }
+    }
+    std::sort(crossings.begin(), crossings.end(),
+              [](const Crossing& p, const Crossing& q) { return p.x < q.x; });
+    inside.assign(count, 0);
+    int depth = 0;
+    *width = 0;
+    const int wanted = loops[own].hole ? 0 : 1;
+    for (size_t c = 0; c + 1 < crossings.size(); c++) {
+        const int k = crossings[c].loop;
+        inside[k] = !inside[k];
+        depth += (inside[k] ? 1 : -1) * (loops[k].hole ? -1 : 1);
+        const double gap = crossings[c + 1].x - crossings[c].x;
+        if (gap <= SCAN_WIDTH_IGNORED) {
+            continue;
+        }
+        if (depth < 0 || depth > 1) {
+            return 0;
+        }
+        const bool bounded = k == own || crossings[c + 1].loop == own;
+        if (bounded && inside[own] && depth == wanted && gap > *width) {
+            *width = gap;
+            *middle = (crossings[c].x + crossings[c + 1].x) / 2;
+        }
+        if (bounded && inside[own] && depth != wanted) {
+            return 0;
+        }
+    }
+    return 1;
+}
+
+}  // namespace
+
+int resultIsSound(int16_t operation, RingView a, RingView b, const LoopView* loops, int count) {
+    std::vector<LoopEdge> edges;
+    for (int k = 0; k < count; k++) {
+        const LoopView& loop = loops[k];
+        if (loop.count < 3) {
+            return 0;
+        }
+        for (int i = 0; i < loop.count; i++) {
+            const int j = i + 1 < loop.count ? i + 1 : 0;
+            const Point from = {loop.x[i], loop.y[i]};
+            const Point to = {loop.x[j], loop.y[j]};
+            edges.push_back({from, to, k, std::min(from.x, to.x), std::max(from.x, to.x)});
+        }
+    }
+    if (!noEdgesCross(edges)) {
+        return 0;
+    }
+    std::vector<Crossing> crossings;
+    std::vector<char> inside;
+    for (int k = 0; k < count; k++) {
+        const LoopView& loop = loops[k];
+        const auto [low, high] = std::minmax_element(loop.y, loop.y + loop.count);
+        // A few heights across the loop, until one crosses it clear of the slack.
+        double best = 0;
+        double bestX = 0;
+        double bestY = 0;
+        for (const double f : {0.5, 0.3, 0.7}) {
+            const double y = *low + f * (*high - *low);
+            double middle = 0;
+            double width = 0;
+            if (!widestInside(loops, count, k, y, &middle, &width, crossings, inside)) {
+                return 0;
+            }
+            if (width > best) {
+                best = width;
+                bestX = middle;
+                bestY = y;
+            }
+            if (best > 4 * RESULT_CHECK_SLACK) {
+                break;
+            }
+        }
+        if (best == 0) {
+            continue;
+        }
+        const Point p = {bestX, bestY};
+        if (!placesAllow(operation, placeIn(a, p), placeIn(b, p), !loop.hole)) {
+            return 0;
+        }
+    }
+    return 1;
+}
