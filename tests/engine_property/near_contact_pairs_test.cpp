@@ -87,6 +87,44 @@ const NearContactPair pairs[] = {
      {0.45547696334953969, 0.51282748805993783, 0.62997968496928369, 0.3857254223846413,
       0.37721001849294195, 0.3462530070601178, 0.25017606017929278, 0.14125196861774741,
       0.31796270324729625, 0.26628773809994177, 0.30163993689622265, 0.37256283856611538}},
+    // Clean pairs (sides and clearances of 1e-5 and more) that came out grossly wrong or
+    // failed. A vertex of A level with B's top within 5e-8, 0.045 away: the ray from B's top
+    // vertex counted one of A's sides.
+    {"VertexLevelWithAFarRay",
+     {0.7, 0.8, 0.4},
+     {0.79999995, 0.2, 0.5},
+     {0.2, 0.5, 0.3},
+     {0.2, 0.8, 0.8}},
+    // Each vertex of B within the tolerance of A's, none the same.
+    {"VerticesWithinTheTolerance",
+     {0.53, 0.46, 0.47, 0.54},
+     {0.54, 0.53, 0.46, 0.47},
+     {0.52999994, 0.45999996, 0.47, 0.54000005},
+     {0.54, 0.52999993, 0.46, 0.47000005}},
+    // A side of 7e-8 at A's leftmost corner turned the corner's test of A's sense round.
+    {"TinySideAtTheLeftmostCorner",
+     {0.4, 0.40000005, 0.6, 0.5},
+     {0.40000005, 0.4, 0.5, 0.6},
+     {0.3, 0.7, 0.7, 0.3},
+     {0.3, 0.3, 0.7, 0.7}},
+    // A square with one corner doubled 7e-8 apart, B 0.1 away.
+    {"DoubledCorner",
+     {0.2, 0.6, 0.6, 0.59999995, 0.2},
+     {0.2, 0.2, 0.6, 0.60000005, 0.6},
+     {0.7, 0.9, 0.8},
+     {0.7, 0.7, 0.9}},
+    // A 3e-4 square inside B: its corners' cross products are below 1e-7, not their distances.
+    {"SmallSquareInside",
+     {0.5, 0.5003, 0.5003, 0.5},
+     {0.5, 0.5, 0.5003, 0.5003},
+     {0.1, 0.9, 0.9, 0.1},
+     {0.1, 0.1, 0.9, 0.9}},
+    // A's apex 7e-7 above B's vertex: beyond the second pass's snapping, so both passes failed.
+    {"ApexAboveAVertex",
+     {0.36, 0.29, 0.25},
+     {0.18, 0.24, 0.7600007},
+     {0.36, 0.25, 0.45},
+     {0.63, 0.76, 0.67}},
 };
 
 void PrintTo(const NearContactPair& pair, std::ostream* os) {
