@@ -14,11 +14,6 @@ int edgeIsFree(uint16_t i) {
     return edgeUsed[i] == 0 && edgeList[i].cancelled == 0;
 }
 
-namespace {
-
-// Whether the middle vertex lies within EPSILON of the line through its neighbours: a distance,
-// so that a small feature is never taken for a straight run. Neighbours at one point leave no
-// line; then the middle vertex must be at that point too.
 int onLineBetween(double x0, double y0, double x1, double y1, double x2, double y2) {
     const double cross = (x0 - x1) * (y0 - y2) - (x0 - x2) * (y0 - y1);
     const double span = std::hypot(x2 - x0, y2 - y0);
@@ -27,8 +22,6 @@ int onLineBetween(double x0, double y0, double x1, double y1, double x2, double 
     }
     return std::fabs(cross) <= EPSILON * span;
 }
-
-}  // namespace
 
 void removeCollinearVertices(int* count, double* x, double* y) {
     int n = *count;

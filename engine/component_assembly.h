@@ -14,6 +14,11 @@ int assembleComponent(int16_t k);
 // 1 when stored edge i is neither placed in a loop yet nor cancelled, else 0.
 int edgeIsFree(uint16_t i);
 
+// Whether the middle vertex lies within EPSILON of the line through its neighbours: a distance,
+// so that a small feature is never taken for a straight run. Neighbours at one point leave no
+// line; then the middle vertex must be at that point too.
+int onLineBetween(double x0, double y0, double x1, double y1, double x2, double y2);
+
 // Removes every vertex but vertex 0 that lies within EPSILON of the line through its
 // neighbours; shortens the loop in place and stores the new count.
 void removeCollinearVertices(int* count, double* x, double* y);

@@ -54,8 +54,9 @@ int resultChecks(int16_t k) {
         loops[i] = {resultPolygons[i].x, resultPolygons[i].y, resultPolygons[i].count,
                     resultIsHole[i] == 1};
     }
-    return resultIsSound(currentOperation, {polygonA.x, polygonA.y, polygonA.count},
-                         {polygonB.x, polygonB.y, polygonB.count}, loops, k);
+    const RingView a = {polygonA.x, polygonA.y, polygonA.count};
+    const RingView b = {polygonB.x, polygonB.y, polygonB.count};
+    return resultIsSound(currentOperation, {&a, 1}, {&b, 1}, loops, k);
 }
 
 // Chains the selected edges into result slots, counting them in *k: 1 done, -1 failed.

@@ -12,6 +12,10 @@ void setReportHook(ReportHook hook) {
     installedHook = hook;
 }
 
+ReportHook installedReportHook() {
+    return installedHook;
+}
+
 void reportFailure(const char* text, ReportPlace place) {
     if (holding) {
         if (held.text == nullptr) {

@@ -12,6 +12,7 @@ enum class ReportPlace {
 using ReportHook = void (*)(const char* text, ReportPlace place);
 
 void setReportHook(ReportHook hook);
+ReportHook installedReportHook();
 // Passes the message to the installed hook (none installed: nothing is shown), or keeps it
 // while reports are held.
 void reportFailure(const char* text, ReportPlace place);

@@ -15,6 +15,8 @@ bool operationTakes(int16_t operation, bool inA, bool inB) {
             return inA || inB;
         case OP_A_MINUS_B:
             return inA && !inB;
+        case RESULT_XOR:
+            return inA != inB;
         default:
             return inB && !inA;
     }
@@ -79,14 +81,19 @@ double distanceToSegment(Point p, double x1, double y1, double x2, double y2) {
 }
 
 // Where p lies in the operand: 1 inside, -1 outside, 0 too near its boundary to tell.
-int placeIn(RingView ring, Point p) {
-    for (int i = 0; i < ring.count; i++) {
-        const int j = i + 1 < ring.count ? i + 1 : 0;
-        if (distanceToSegment(p, ring.x[i], ring.y[i], ring.x[j], ring.y[j]) < RESULT_CHECK_SLACK) {
-            return 0;
+int placeIn(std::span<const RingView> rings, Point p) {
+    bool inside = false;
+    for (const RingView& ring : rings) {
+        for (int i = 0; i < ring.count; i++) {
+            const int j = i + 1 < ring.count ? i + 1 : 0;
+            if (distanceToSegment(p, ring.x[i], ring.y[i], ring.x[j], ring.y[j]) <
+                RESULT_CHECK_SLACK) {
+                return 0;
+            }
         }
+        inside = inside != (exactPointInRing(ring.x, ring.y, ring.count, p) > 0);
     }
-    return exactPointInRing(ring.x, ring.y, ring.count, p);
+    return inside ? 1 : -1;
 }
 
 // Whether some choice of the places left open (0) makes the operation's answer `wanted`.
@@ -156,7 +163,8 @@ int widestInside(const LoopView* loops, int count, int own, double y, double* mi
 
 }  // namespace
 
-int resultIsSound(int16_t operation, RingView a, RingView b, const LoopView* loops, int count) {
+int resultIsSound(int16_t operation, std::span<const RingView> a, std::span<const RingView> b,
+                  const LoopView* loops, int count) {
     std::vector<LoopEdge> edges;
     for (int k = 0; k < count; k++) {
         const LoopView& loop = loops[k];

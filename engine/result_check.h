@@ -8,6 +8,7 @@
 // counts as either side there: the steps may move a boundary that far.
 
 #include <cstdint>
+#include <span>
 
 #include "geometry/point.h"
 
@@ -21,7 +22,8 @@ struct LoopView {
     bool hole;
 };
 
-// One operand, as a ring of two coordinate arrays.
+// One ring of an operand, as two coordinate arrays; an operand is a set of them, a point
+// inside it when inside an odd number of them.
 struct RingView {
     const double* x;
     const double* y;
@@ -29,8 +31,10 @@ struct RingView {
 };
 
 // Whether the operation takes a point with these places in A and B (inA, inB) as its own:
-// the code as currentOperation's.
+// the code as currentOperation's, or RESULT_XOR.
+constexpr int16_t RESULT_XOR = 4;
 bool operationTakes(int16_t operation, bool inA, bool inB);
 
 // 1 when the loops pass every test, 0 when one fails.
-int resultIsSound(int16_t operation, RingView a, RingView b, const LoopView* loops, int count);
+int resultIsSound(int16_t operation, std::span<const RingView> a, std::span<const RingView> b,
+                  const LoopView* loops, int count);

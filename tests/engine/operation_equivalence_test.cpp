@@ -92,8 +92,9 @@ bool resultPassesCheck(int16_t operation, int k) {
         loops.push_back({resultPolygons[i].x, resultPolygons[i].y, resultPolygons[i].count,
                          resultIsHole[i] == 1});
     }
-    return resultIsSound(operation, {polygonA.x, polygonA.y, polygonA.count},
-                         {polygonB.x, polygonB.y, polygonB.count}, loops.data(), k) == 1;
+    const RingView a = {polygonA.x, polygonA.y, polygonA.count};
+    const RingView b = {polygonB.x, polygonB.y, polygonB.count};
+    return resultIsSound(operation, {&a, 1}, {&b, 1}, loops.data(), k) == 1;
 }
 
 // The operation replayed with the plain steps on the polygons as the run left them (B in

@@ -1,0 +1,74 @@
+#pragma once
+
+// What an engine keeps between runs: every array of its steps, sized to the largest input seen
+// and reused, so that a warm run of the same size allocates nothing.
+
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+#include "engine/engine.h"
+#include "engine/point_grid.h"
+#include "engine/ring_locator.h"
+#include "geometry/point.h"
+#include "geometry/segment_intersection.h"
+
+// One node of an operand's boundary: a vertex of a ring or a meeting point on one of its edges.
+struct BoundaryNode {
+    Point p;
+    uint32_t next;    // the following node along the ring
+    int8_t location;  // vertices: 1 inside, -1 outside, 0 on the other boundary; meetings 0
+    int8_t side;      // the side of the piece starting here when carried along the ring; 0 not
+    bool vertex;      // a vertex of the ring rather than a meeting point
+};
+
+// A point where the two boundaries meet, on one edge of one operand.
+struct EdgeMeeting {
+    uint32_t edge;
+    double t;  // along the edge
+    Point p;
+    bool clean;  // a crossing of the two edges' insides, clear of their ends
+};
+
+// One operand as the steps take it: its rings oriented, its edges, its boundary nodes.
+struct OperandWork {
+    std::vector<Point> vertices;
+    std::vector<uint32_t> nextVertex;  // the vertex that ends edge i (edge i starts at vertex i)
+    std::vector<uint32_t> ringFirst;   // ring r's vertices: ringFirst[r] .. ringFirst[r + 1] - 1
+    std::vector<Segment> edges;
+    std::vector<Box> boxes;
+    std::vector<EdgeMeeting> meetings;
+    std::vector<uint8_t> edgeMixed;   // 1: a meeting on the edge that parity cannot carry over
+    std::vector<uint8_t> vertexNear;  // 1: the vertex may be on the other boundary
+    std::vector<BoundaryNode> nodes;
+    std::vector<uint32_t> nodeOfVertex;
+    PointGrid nodeGrid;
+    RingLocator locator;
+};
+
+// A boundary piece chosen for the result, directed as the result runs.
+struct ChosenEdge {
+    Point from;
+    Point to;
+    bool cancelled;
+    bool used;
+};
+
+struct Engine::Work {
+    EngineMode mode;
+    OperandWork a;
+    OperandWork b;
+    std::vector<std::pair<uint32_t, uint32_t>> pairs;
+    std::vector<ChosenEdge> chosen;
+    PointGrid chosenStarts;
+    std::vector<Point> loop;
+    std::vector<Point> resultVertices;
+    std::vector<ResultComponent> components;
+    bool secondPassRan = false;
+    bool secondPassKept = false;
+    bool turnedB = false;
+};
+
+// The unbound pass on the operands given as rings; the result in work's vertices and components.
+Outcome computeUnbound(Engine::Work* work, Operation operation, std::span<const Ring> a,
+                       std::span<const Ring> b);

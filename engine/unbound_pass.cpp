@@ -1,0 +1,459 @@
+// The unbound mode's pass: any number of vertices and rings, each step near-linear. Candidate
+// edge pairs come from a sweep, a vertex's place is carried along its ring by the parity of the
+// crossings met wherever no edge of the other operand comes near enough to make it doubtful,
+// and points are looked up through grids instead of lists.
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/box_sweep.h"
+#include "engine/component_assembly.h"
+#include "engine/engine_work.h"
+#include "engine/meeting_tests.h"
+#include "engine/result_check.h"
+#include "geometry/tolerance.h"
+#include "geometry/workspace.h"
+
+namespace {
+
+// A point this close to a segment may be on it for some step: parity is not carried past it.
+constexpr double NEAR_DISTANCE = 4 * EPSILON;
+
+double twiceArea(std::span<const Point> ring) {
+    double twice = 0;
+    for (size_t i = 0; i < ring.size(); i++) {
+        const Point& p = ring[i];
+        const Point& q = ring[i + 1 < ring.size() ? i + 1 : 0];
+        twice += p.x * q.y - q.x * p.y;
+    }
+    return twice;
+}
+
+// The rings, outer ones counter-clockwise and holes clockwise, all turned round when asked.
+void loadOperand(OperandWork* w, std::span<const Ring> rings, bool turned) {
+    w->vertices.clear();
+    w->nextVertex.clear();
+    w->ringFirst.clear();
+    for (const Ring& ring : rings) {
+        const size_t first = w->vertices.size();
+        w->ringFirst.push_back(static_cast<uint32_t>(first));
+        const bool counterClockwise = twiceArea(ring.vertices) > 0;
+        const bool reverse = (counterClockwise == ring.hole) != turned;
+        for (size_t i = 0; i < ring.vertices.size(); i++) {
+            w->vertices.push_back(ring.vertices[reverse ? ring.vertices.size() - 1 - i : i]);
+            w->nextVertex.push_back(
+                static_cast<uint32_t>(i + 1 < ring.vertices.size() ? first + i + 1 : first));
+        }
+    }
+    w->ringFirst.push_back(static_cast<uint32_t>(w->vertices.size()));
+    const size_t n = w->vertices.size();
+    w->edges.resize(n);
+    w->boxes.resize(n);
+    for (size_t i = 0; i < n; i++) {
+        const Point& p = w->vertices[i];
+        const Point& q = w->vertices[w->nextVertex[i]];
+        w->edges[i] = {p.x, p.y, q.x, q.y};
+        w->boxes[i] = segmentBox(w->edges[i]);
+    }
+    w->meetings.clear();
+    w->edgeMixed.assign(n, 0);
+    w->vertexNear.assign(n, 0);
+}
+
+double distanceToSegment(Point p, const Segment& s) {
+    const double dx = s.x2 - s.x1;
+    const double dy = s.y2 - s.y1;
+    const double lengthSquared = dx * dx + dy * dy;
+    double t = lengthSquared > 0 ? ((p.x - s.x1) * dx + (p.y - s.y1) * dy) / lengthSquared : 0;
+    t = std::clamp(t, 0.0, 1.0);
+    return std::hypot(p.x - (s.x1 + t * dx), p.y - (s.y1 + t * dy));
+}
+
+double parameterOn(Point p, const Segment& s) {
+    const double dx = s.x2 - s.x1;
+    const double dy = s.y2 - s.y1;
+    const double lengthSquared = dx * dx + dy * dy;
+    return lengthSquared > 0 ? ((p.x - s.x1) * dx + (p.y - s.y1) * dy) / lengthSquared : 0;
+}
+
+bool clearOfEnds(Point p, const Segment& s) {
+    return std::hypot(p.x - s.x1, p.y - s.y1) > NEAR_DISTANCE &&
+           std::hypot(p.x - s.x2, p.y - s.y2) > NEAR_DISTANCE;
+}
+
+// Marks the ends of edge i of w that lie near segment s of the other operand.
+void markNearEnds(OperandWork* w, uint32_t i, const Segment& s) {
+    const Segment& e = w->edges[i];
+    if (distanceToSegment({e.x1, e.y1}, s) <= NEAR_DISTANCE) {
+        w->vertexNear[i] = 1;
+    }
+    if (distanceToSegment({e.x2, e.y2}, s) <= NEAR_DISTANCE) {
+        w->vertexNear[w->nextVertex[i]] = 1;
+    }
+}
+
+void addMeeting(OperandWork* w, uint32_t edge, Point p, bool clean) {
+    w->meetings.push_back({edge, parameterOn(p, w->edges[edge]), p, clean});
+    if (!clean) {
+        w->edgeMixed[edge] = 1;
+    }
+}
+
+void findMeetings(Engine::Work* work) {
+    OperandWork& a = work->a;
+    OperandWork& b = work->b;
+    work->pairs.clear();
+    overlappingBoxes(a.boxes, b.boxes, 4 * EPSILON, &work->pairs);
+    for (const auto& [i, j] : work->pairs) {
+        const Segment& ea = a.edges[i];
+        const Segment& eb = b.edges[j];
+        markNearEnds(&a, i, eb);
+        markNearEnds(&b, j, ea);
+        if (boxesApart(a.boxes[i], b.boxes[j])) {
+            continue;
+        }
+        Segment out;
+        const int kind = boxedSegmentsMeet(&out, ea, eb, MeetingRule::ByDistance);
+        if (kind == 0) {
+            continue;
+        }
+        const Point p1 = segmentStart(out);
+        const bool clean = kind == 1 && clearOfEnds(p1, ea) && clearOfEnds(p1, eb);
+        addMeeting(&a, i, p1, clean);
+        addMeeting(&b, j, p1, clean);
+        if (kind == 2) {
+            const Point p2 = segmentEnd(out);
+            addMeeting(&a, i, p2, false);
+            addMeeting(&b, j, p2, false);
+        }
+    }
+}
+
+bool samePointAs(Point p, Point q) {
+    return samePoint(p.x, p.y, q.x, q.y);
+}
+
+// Each ring's vertices with the meeting points of each edge after its start, in order along
+// it; a meeting at the same point as the node before it or as the edge's end is that node.
+void buildNodes(OperandWork* w) {
+    std::sort(w->meetings.begin(), w->meetings.end(),
+              [](const EdgeMeeting& p, const EdgeMeeting& q) {
+                  return p.edge != q.edge ? p.edge < q.edge : p.t < q.t;
+              });
+    w->nodes.clear();
+    w->nodeOfVertex.resize(w->vertices.size());
+    size_t m = 0;
+    for (size_t r = 0; r + 1 < w->ringFirst.size(); r++) {
+        const uint32_t firstNode = static_cast<uint32_t>(w->nodes.size());
+        for (uint32_t v = w->ringFirst[r]; v < w->ringFirst[r + 1]; v++) {
+            w->nodeOfVertex[v] = static_cast<uint32_t>(w->nodes.size());
+            w->nodes.push_back({w->vertices[v], 0, 0, 0, true});
+            const Point end = w->vertices[w->nextVertex[v]];
+            for (; m < w->meetings.size() && w->meetings[m].edge == v; m++) {
+                const Point p = w->meetings[m].p;
+                if (samePointAs(p, w->nodes.back().p) || samePointAs(p, end)) {
+                    w->edgeMixed[v] = 1;
+                    continue;
+                }
+                w->nodes.push_back({p, 0, 0, 0, false});
+            }
+        }
+        const uint32_t lastNode = static_cast<uint32_t>(w->nodes.size() - 1);
+        for (uint32_t k = firstNode; k < lastNode; k++) {
+            w->nodes[k].next = k + 1;
+        }
+        w->nodes[lastNode].next = firstNode;
+    }
+    w->nodeGrid.reset(w->nodes.size());
+    for (const BoundaryNode& node : w->nodes) {
+        w->nodeGrid.add(node.p);
+    }
+}
+
+// The place of every vertex against the other operand, and the side of every piece whose side
+// the ring's parity carries: from a vertex whose place is known, along an edge whose every
+// meeting is a clean crossing, to a vertex not near the other boundary.
+void locateNodes(OperandWork* w, const OperandWork& other) {
+    for (size_t r = 0; r + 1 < w->ringFirst.size(); r++) {
+        const uint32_t first = w->ringFirst[r];
+        const uint32_t end = w->ringFirst[r + 1];
+        int8_t location = static_cast<int8_t>(other.locator.locate(w->vertices[first]));
+        for (uint32_t v = first; v < end; v++) {
+            const uint32_t node = w->nodeOfVertex[v];
+            w->nodes[node].location = location;
+            if (v + 1 == end) {
+                break;
+            }
+            const uint32_t nextNode = w->nodeOfVertex[v + 1];
+            if (location == 0 || w->edgeMixed[v] || w->vertexNear[v + 1]) {
+                location = static_cast<int8_t>(other.locator.locate(w->vertices[v + 1]));
+                continue;
+            }
+            int8_t side = location;
+            // Every meeting point on the edge is a clean crossing: the side turns at each.
+            for (uint32_t k = node; k != nextNode; k = w->nodes[k].next) {
+                w->nodes[k].side = side;
+                if (w->nodes[k].next != nextNode) {
+                    side = static_cast<int8_t>(-side);
+                }
+            }
+            location = side;
+        }
+    }
+}
+
+// 1 when the operand's boundary has a piece between p and q, either way round.
+bool hasPiece(const OperandWork& w, Point p, Point q) {
+    bool found = false;
+    auto pieceFrom = [&](Point from, Point to) {
+        w.nodeGrid.visitNear(from, [&](uint32_t k) {
+            found = samePointAs(w.nodes[k].p, from) && samePointAs(w.nodes[w.nodes[k].next].p, to);
+            return !found;
+        });
+        return found;
+    };
+    return pieceFrom(p, q) || pieceFrom(q, p);
+}
+
+// Stores the piece from p to q, unless it is stored already; cancels it against its reverse.
+void addChosen(Engine::Work* work, Point p, Point q) {
+    bool done = false;
+    work->chosenStarts.visitNear(p, [&](uint32_t e) {
+        const ChosenEdge& edge = work->chosen[e];
+        done = !edge.cancelled && samePointAs(edge.from, p) && samePointAs(edge.to, q);
+        return !done;
+    });
+    if (done) {
+        return;
+    }
+    work->chosenStarts.visitNear(q, [&](uint32_t e) {
+        ChosenEdge& edge = work->chosen[e];
+        if (!edge.cancelled && samePointAs(edge.from, q) && samePointAs(edge.to, p)) {
+            edge.cancelled = true;
+            done = true;
+        }
+        return !done;
+    });
+    if (done) {
+        return;
+    }
+    work->chosen.push_back({p, q, false, false});
+    work->chosenStarts.add(p);
+}
+
+// The side of the piece from node s against the other operand: 1 inside, -1 outside, 0 along
+// its boundary.
+int pieceSide(const OperandWork& w, const BoundaryNode& s, const OperandWork& other) {
+    const BoundaryNode& d = w.nodes[s.next];
+    if (s.location != 0) {
+        return s.location;
+    }
+    if (d.location != 0) {
+        return d.location;
+    }
+    if (s.side != 0) {
+        return s.side;
+    }
+    if (hasPiece(other, s.p, d.p)) {
+        return 0;
+    }
+    // Between two points of the other boundary without being along it: a chord, whose middle
+    // falls on one side, by the crossings alone when the boundary test takes it in.
+    const Point middle = {(s.p.x + d.p.x) / 2, (s.p.y + d.p.y) / 2};
+    const int place = other.locator.locate(middle);
+    return place != 0 ? place : other.locator.side(middle);
+}
+
+// Offers the pieces of w that the operation keeps: those on the kept side, and those along the
+// other boundary, forwards; under xor those outside forwards and those inside backwards.
+void choosePieces(Engine::Work* work, const OperandWork& w, const OperandWork& other,
+                  Operation operation, int16_t kept) {
+    for (const BoundaryNode& s : w.nodes) {
+        const BoundaryNode& d = w.nodes[s.next];
+        const int side = pieceSide(w, s, other);
+        if (operation == Operation::Xor) {
+            if (side < 0) {
+                addChosen(work, s.p, d.p);
+            } else if (side > 0) {
+                addChosen(work, d.p, s.p);
+            }
+        } else if (side == kept || side == 0) {
+            addChosen(work, s.p, d.p);
+        }
+    }
+}
+
+// Drops every vertex within EPSILON of the line through its neighbours, in one pass.
+void cleanLoop(std::vector<Point>* loop) {
+    std::vector<Point>& v = *loop;
+    size_t n = 0;
+    for (const Point& p : v) {
+        while (n >= 2 && onLineBetween(v[n - 2].x, v[n - 2].y, v[n - 1].x, v[n - 1].y, p.x, p.y)) {
+            n--;
+        }
+        v[n++] = p;
+    }
+    size_t start = 0;
+    bool changed = true;
+    while (changed && n - start >= 3) {
+        changed = false;
+        if (onLineBetween(v[n - 2].x, v[n - 2].y, v[n - 1].x, v[n - 1].y, v[start].x, v[start].y)) {
+            n--;
+            changed = true;
+        } else if (onLineBetween(v[n - 1].x, v[n - 1].y, v[start].x, v[start].y, v[start + 1].x,
+                                 v[start + 1].y)) {
+            start++;
+            changed = true;
+        }
+    }
+    v.erase(v.begin() + static_cast<std::ptrdiff_t>(n), v.end());
+    v.erase(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(start));
+}
+
+// The edge continuing the loop from e: the lowest-numbered free one closing it at s, else the
+// highest-numbered free one; -1 when none.
+int64_t nextChosen(const Engine::Work& work, Point e, Point s, bool* closes) {
+    int64_t closer = -1;
+    int64_t latest = -1;
+    work.chosenStarts.visitNear(e, [&](uint32_t i) {
+        const ChosenEdge& edge = work.chosen[i];
+        if (!edge.used && !edge.cancelled && samePointAs(edge.from, e)) {
+            latest = std::max<int64_t>(latest, i);
+            if (samePointAs(edge.to, s) && (closer < 0 || i < closer)) {
+                closer = i;
+            }
+        }
+        return true;
+    });
+    *closes = closer >= 0;
+    return *closes ? closer : latest;
+}
+
+Outcome assemble(Engine::Work* work) {
+    work->resultVertices.clear();
+    work->components.clear();
+    size_t first = 0;
+    for (;;) {
+        while (first < work->chosen.size() &&
+               (work->chosen[first].used || work->chosen[first].cancelled)) {
+            first++;
+        }
+        if (first == work->chosen.size()) {
+            return work->components.empty() ? Outcome::Empty : Outcome::Result;
+        }
+        std::vector<Point>& loop = work->loop;
+        loop.clear();
+        ChosenEdge& start = work->chosen[first];
+        start.used = true;
+        loop.push_back(start.from);
+        Point e = start.to;
+        for (;;) {
+            loop.push_back(e);
+            bool closes = false;
+            const int64_t next = nextChosen(*work, e, start.from, &closes);
+            if (next < 0) {
+                return Outcome::LoopNotClosed;
+            }
+            work->chosen[static_cast<size_t>(next)].used = true;
+            if (closes) {
+                break;
+            }
+            e = work->chosen[static_cast<size_t>(next)].to;
+        }
+        cleanLoop(&loop);
+        if (loop.size() < 3) {
+            continue;
+        }
+        const bool hole = twiceArea(loop) < 0;
+        work->components.push_back({static_cast<uint32_t>(work->resultVertices.size()),
+                                    static_cast<uint32_t>(loop.size()), hole});
+        work->resultVertices.insert(work->resultVertices.end(), loop.begin(), loop.end());
+    }
+}
+
+int16_t checkCode(Operation operation) {
+    switch (operation) {
+        case Operation::Intersection:
+            return OP_INTERSECTION;
+        case Operation::Union:
+            return OP_UNION;
+        case Operation::AMinusB:
+            return OP_A_MINUS_B;
+        case Operation::BMinusA:
+            return OP_B_MINUS_A;
+        default:
+            return RESULT_XOR;
+    }
+}
+
+// The check of the result against the operands as given, on coordinate arrays of its own.
+bool resultSound(Engine::Work* work, Operation operation, std::span<const Ring> a,
+                 std::span<const Ring> b) {
+    std::vector<double> coordinates;
+    auto view = [&](std::span<const Point> points, std::vector<size_t>* offsets) {
+        offsets->push_back(coordinates.size());
+        for (const Point& p : points) {
+            coordinates.push_back(p.x);
+        }
+        for (const Point& p : points) {
+            coordinates.push_back(p.y);
+        }
+    };
+    std::vector<size_t> ringOffsets;
+    for (const Ring& ring : a) {
+        view(ring.vertices, &ringOffsets);
+    }
+    for (const Ring& ring : b) {
+        view(ring.vertices, &ringOffsets);
+    }
+    std::vector<size_t> loopOffsets;
+    const std::span<const Point> vertices(work->resultVertices);
+    for (const ResultComponent& c : work->components) {
+        view(vertices.subspan(c.first, c.count), &loopOffsets);
+    }
+    std::vector<RingView> rings;
+    size_t r = 0;
+    for (std::span<const Ring> operand : {a, b}) {
+        for (const Ring& ring : operand) {
+            const double* x = coordinates.data() + ringOffsets[r++];
+            const int count = static_cast<int>(ring.vertices.size());
+            rings.push_back({x, x + count, count});
+        }
+    }
+    std::vector<LoopView> loops;
+    for (size_t k = 0; k < work->components.size(); k++) {
+        const double* x = coordinates.data() + loopOffsets[k];
+        const int count = static_cast<int>(work->components[k].count);
+        loops.push_back({x, x + count, count, work->components[k].hole});
+    }
+    const std::span<const RingView> all(rings);
+    return resultIsSound(checkCode(operation), all.first(a.size()), all.subspan(a.size()),
+                         loops.data(), static_cast<int>(loops.size())) == 1;
+}
+
+}  // namespace
+
+Outcome computeUnbound(Engine::Work* work, Operation operation, std::span<const Ring> a,
+                       std::span<const Ring> b) {
+    // Islands run counter-clockwise whatever the operation: a difference turns the operand
+    // taken away.
+    loadOperand(&work->a, a, operation == Operation::BMinusA);
+    loadOperand(&work->b, b, operation == Operation::AMinusB);
+    work->turnedB = operation == Operation::AMinusB;
+    work->a.locator.prepare(work->a.edges, work->a.boxes);
+    work->b.locator.prepare(work->b.edges, work->b.boxes);
+    findMeetings(work);
+    buildNodes(&work->a);
+    buildNodes(&work->b);
+    locateNodes(&work->a, work->b);
+    locateNodes(&work->b, work->a);
+    work->chosen.clear();
+    work->chosenStarts.reset(work->a.nodes.size() + work->b.nodes.size());
+    choosePieces(work, work->a, work->b, operation, keptLocationOfA(operation));
+    choosePieces(work, work->b, work->a, operation, keptLocationOfB(operation));
+    const Outcome outcome = assemble(work);
+    if (outcome == Outcome::Result && !resultSound(work, operation, a, b)) {
+        return Outcome::ResultInvalid;
+    }
+    return outcome;
+}

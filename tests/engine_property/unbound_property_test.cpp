@@ -1,0 +1,131 @@
+// The unbound engine on pairs far beyond the program's limits, against GEOS: every run answers,
+// with GEOS's area within the two perimeters times the tolerance, and the same pair given again
+// to the same engine gives the same result.
+
+#include <geos_c.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "engine/engine.h"
+#include "tests/support/large_pairs.h"
+
+namespace {
+
+GEOSGeometry* ringToGeos(GEOSContextHandle_t geos, const std::vector<Point>& ring) {
+    GEOSCoordSequence* sequence = GEOSCoordSeq_create_r(geos, ring.size() + 1, 2);
+    for (size_t i = 0; i <= ring.size(); i++) {
+        const Point& p = ring[i % ring.size()];
+        GEOSCoordSeq_setXY_r(geos, sequence, i, p.x, p.y);
+    }
+    return GEOSGeom_createPolygon_r(geos, GEOSGeom_createLinearRing_r(geos, sequence), nullptr, 0);
+}
+
+double geosArea(GEOSContextHandle_t geos, const GEOSGeometry* a, const GEOSGeometry* b,
+                Operation operation) {
+    GEOSGeometry* result = nullptr;
+    switch (operation) {
+        case Operation::Intersection:
+            result = GEOSIntersection_r(geos, a, b);
+            break;
+        case Operation::Union:
+            result = GEOSUnion_r(geos, a, b);
+            break;
+        case Operation::AMinusB:
+            result = GEOSDifference_r(geos, a, b);
+            break;
+        case Operation::BMinusA:
+            result = GEOSDifference_r(geos, b, a);
+            break;
+        case Operation::Xor:
+            result = GEOSSymDifference_r(geos, a, b);
+            break;
+    }
+    double area = 0;
+    GEOSArea_r(geos, result, &area);
+    GEOSGeom_destroy_r(geos, result);
+    return area;
+}
+
+double perimeter(const std::vector<Point>& ring) {
+    double length = 0;
+    for (size_t i = 0; i < ring.size(); i++) {
+        const Point& p = ring[i];
+        const Point& q = ring[(i + 1) % ring.size()];
+        length += std::hypot(q.x - p.x, q.y - p.y);
+    }
+    return length;
+}
+
+// Islands positive, holes negative.
+double resultArea(const Engine& engine) {
+    double area = 0;
+    for (const ResultComponent& c : engine.components()) {
+        double twice = 0;
+        for (uint32_t i = 0; i < c.count; i++) {
+            const Point& p = engine.vertices()[c.first + i];
+            const Point& q = engine.vertices()[c.first + (i + 1) % c.count];
+            twice += p.x * q.y - q.x * p.y;
+        }
+        EXPECT_EQ(twice < 0, c.hole);
+        area += twice / 2;
+    }
+    return area;
+}
+
+struct FamilySize {
+    LargeFamily family;
+    const char* name;
+    int vertices;
+};
+
+class UnboundPairs : public ::testing::TestWithParam<FamilySize> {};
+
+TEST_P(UnboundPairs, EveryOperationAnswersWithGeosArea) {
+    const FamilySize& c = GetParam();
+    GEOSContextHandle_t geos = GEOS_init_r();
+    Engine engine(EngineMode::Unbound);
+    for (uint64_t seed = 1; seed <= 3; seed++) {
+        const LargePair pair = largePair(c.family, c.vertices, seed);
+        GEOSGeometry* ga = ringToGeos(geos, pair.a);
+        GEOSGeometry* gb = ringToGeos(geos, pair.b);
+        const double allowance = (perimeter(pair.a) + perimeter(pair.b)) * 1e-7;
+        for (const Operation op : {Operation::Intersection, Operation::Union, Operation::AMinusB,
+                                   Operation::BMinusA, Operation::Xor}) {
+            const std::string label = std::string(c.name) + " " + std::to_string(c.vertices) +
+                                      " seed " + std::to_string(seed) + " operation " +
+                                      std::to_string(static_cast<int>(op));
+            const Outcome outcome = engine.compute(op, pair.a, pair.b);
+            ASSERT_TRUE(outcome == Outcome::Result || outcome == Outcome::Empty)
+                << label << ": outcome " << static_cast<int>(outcome);
+            const double area = resultArea(engine);
+            EXPECT_NEAR(area, geosArea(geos, ga, gb, op), allowance) << label;
+            const std::vector<Point> first(engine.vertices().begin(), engine.vertices().end());
+            engine.compute(op, pair.a, pair.b);
+            EXPECT_TRUE(std::equal(first.begin(), first.end(), engine.vertices().begin(),
+                                   engine.vertices().end(),
+                                   [](Point p, Point q) { return p.x == q.x && p.y == q.y; }))
+                << label << ": computed again";
+        }
+        GEOSGeom_destroy_r(geos, ga);
+        GEOSGeom_destroy_r(geos, gb);
+    }
+    GEOS_finish_r(geos);
+}
+
+INSTANTIATE_TEST_SUITE_P(Families, UnboundPairs,
+                         ::testing::Values(FamilySize{LargeFamily::Stars, "stars", 20},
+                                           FamilySize{LargeFamily::Stars, "stars", 100},
+                                           FamilySize{LargeFamily::Stars, "stars", 400},
+                                           FamilySize{LargeFamily::Smooth, "smooth", 200},
+                                           FamilySize{LargeFamily::Smooth, "smooth", 4000},
+                                           FamilySize{LargeFamily::Combs, "combs", 100},
+                                           FamilySize{LargeFamily::Combs, "combs", 4000}),
+                         [](const auto& info) {
+                             return std::string(info.param.name) +
+                                    std::to_string(info.param.vertices);
+                         });
+
+}  // namespace
