@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/segment_bands.h"
 #include "geometry/exact_predicates.h"
 #include "geometry/workspace.h"
 
@@ -80,20 +81,43 @@ double distanceToSegment(Point p, double x1, double y1, double x2, double y2) {
     return std::hypot(p.x - (x1 + t * dx), p.y - (y1 + t * dy));
 }
 
-// Where p lies in the operand: 1 inside, -1 outside, 0 too near its boundary to tell.
-int placeIn(std::span<const RingView> rings, Point p) {
-    bool inside = false;
+// An operand's edges by height, for placing many points in it.
+struct FiledOperand {
+    std::vector<Segment> edges;
+    SegmentBands bands;
+};
+
+void fileOperand(std::span<const RingView> rings, FiledOperand* filed) {
     for (const RingView& ring : rings) {
         for (int i = 0; i < ring.count; i++) {
             const int j = i + 1 < ring.count ? i + 1 : 0;
-            if (distanceToSegment(p, ring.x[i], ring.y[i], ring.x[j], ring.y[j]) <
-                RESULT_CHECK_SLACK) {
-                return 0;
+            filed->edges.push_back({ring.x[i], ring.y[i], ring.x[j], ring.y[j]});
+        }
+    }
+    filed->bands.prepare(filed->edges, RESULT_CHECK_SLACK);
+}
+
+// Where p lies in the operand: 1 inside, -1 outside, 0 too near its boundary to tell. The
+// crossings of the ray to the right are counted exactly by the half-open rule over every ring.
+int placeIn(const FiledOperand& operand, Point p) {
+    bool inside = false;
+    bool near = false;
+    operand.bands.visitAt(p.y, [&](uint32_t i) {
+        const Segment& e = operand.edges[i];
+        if (near || distanceToSegment(p, e.x1, e.y1, e.x2, e.y2) < RESULT_CHECK_SLACK) {
+            near = true;
+            return;
+        }
+        const bool startAbove = e.y1 > p.y;
+        const bool endAbove = e.y2 > p.y;
+        if (startAbove != endAbove) {
+            const int side = orientationSign({e.x1, e.y1}, {e.x2, e.y2}, p);
+            if (endAbove ? side > 0 : side < 0) {
+                inside = !inside;
             }
         }
-        inside = inside != (exactPointInRing(ring.x, ring.y, ring.count, p) > 0);
-    }
-    return inside ? 1 : -1;
+    });
+    return near ? 0 : inside ? 1 : -1;
 }
 
 // Whether some choice of the places left open (0) makes the operation's answer `wanted`.
@@ -118,23 +142,23 @@ struct Crossing {
 // side by it, on which the result's depth (islands around it less holes around it) is what
 // the loop needs: 1 for an island, 0 for a hole. Returns 0 when a stretch of the line has a
 // depth no result can have; *width is 0 when no such stretch was found.
-int widestInside(const LoopView* loops, int count, int own, double y, double* middle, double* width,
+int widestInside(const LoopView* loops, const std::vector<LoopEdge>& edges,
+                 const SegmentBands& bands, int own, double y, double* middle, double* width,
                  std::vector<Crossing>& crossings, std::vector<char>& inside) {
     crossings.clear();
-    for (int k = 0; k < count; k++) {
-        const LoopView& loop = loops[k];
-        for (int i = 0; i < loop.count; i++) {
-            const int j = i + 1 < loop.count ? i + 1 : 0;
-            if ((loop.y[i] > y) != (loop.y[j] > y)) {
-                const double x =
-                    loop.x[i] + (y - loop.y[i]) * (loop.x[j] - loop.x[i]) / (loop.y[j] - loop.y[i]);
-                crossings.push_back({x, k});
-            }
+    bands.visitAt(y, [&](uint32_t i) {
+        const LoopEdge& e = edges[i];
+        if ((e.from.y > y) != (e.to.y > y)) {
+            const double x = e.from.x + (y - e.from.y) * (e.to.x - e.from.x) / (e.to.y - e.from.y);
+            crossings.push_back({x, e.loop});
         }
-    }
+    });
     std::sort(crossings.begin(), crossings.end(),
               [](const Crossing& p, const Crossing& q) { return p.x < q.x; });
-    inside.assign(count, 0);
+    // Only the loops crossing the line are read; the rest of inside stays as it is.
+    for (const Crossing& c : crossings) {
+        inside[static_cast<size_t>(c.loop)] = 0;
+    }
     int depth = 0;
     *width = 0;
     const int wanted = loops[own].hole ? 0 : 1;
@@ -178,11 +202,22 @@ int resultIsSound(int16_t operation, std::span<const RingView> a, std::span<cons
             edges.push_back({from, to, k, std::min(from.x, to.x), std::max(from.x, to.x)});
         }
     }
-    if (!noEdgesCross(edges)) {
+    std::vector<Segment> segments;
+    for (const LoopEdge& e : edges) {
+        segments.push_back({e.from.x, e.from.y, e.to.x, e.to.y});
+    }
+    SegmentBands loopBands;
+    loopBands.prepare(segments, 0);
+    FiledOperand filedA;
+    FiledOperand filedB;
+    fileOperand(a, &filedA);
+    fileOperand(b, &filedB);
+    std::vector<LoopEdge> byX = edges;
+    if (!noEdgesCross(byX)) {
         return 0;
     }
     std::vector<Crossing> crossings;
-    std::vector<char> inside;
+    std::vector<char> inside(static_cast<size_t>(count), 0);
     for (int k = 0; k < count; k++) {
         const LoopView& loop = loops[k];
         const auto [low, high] = std::minmax_element(loop.y, loop.y + loop.count);
@@ -194,7 +229,7 @@ int resultIsSound(int16_t operation, std::span<const RingView> a, std::span<cons
             const double y = *low + f * (*high - *low);
             double middle = 0;
             double width = 0;
-            if (!widestInside(loops, count, k, y, &middle, &width, crossings, inside)) {
+            if (!widestInside(loops, edges, loopBands, k, y, &middle, &width, crossings, inside)) {
                 return 0;
             }
             if (width > best) {
@@ -210,7 +245,7 @@ int resultIsSound(int16_t operation, std::span<const RingView> a, std::span<cons
             continue;
         }
         const Point p = {bestX, bestY};
-        if (!placesAllow(operation, placeIn(a, p), placeIn(b, p), !loop.hole)) {
+        if (!placesAllow(operation, placeIn(filedA, p), placeIn(filedB, p), !loop.hole)) {
             return 0;
         }
     }
