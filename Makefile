@@ -13,6 +13,10 @@ PREFIX  ?= /usr/local
 STAGE   := bash scripts/stage.sh
 LOGS    := build/logs
 CONFIGURE := cmake -G Ninja -S .
+# The fuzzers' clang: the one on the PATH (Debian's clang package), else the newest
+# versioned one installed.
+CLANGXX ?= $(shell command -v clang++ || ls -v /usr/bin/clang++-[0-9]* 2>/dev/null | tail -n 1)
+CLANGC  ?= $(patsubst %clang++,%clang,$(subst clang++-,clang-,$(CLANGXX)))
 
 .PHONY: run web test install bench fuzz deps-run deps-web deps-test build build-asan build-bench build-fuzz format
 
@@ -61,8 +65,9 @@ build-asan: deps-test
 	@$(STAGE) "Building build-asan/" $(LOGS)/build-asan.log cmake --build build-asan -j $(JOBS)
 
 build-fuzz: deps-test
+	@[ -n "$(CLANGXX)" ] || { echo "No clang++ is installed (scripts/install-deps.sh test installs it)"; exit 1; }
 	@$(STAGE) "Configuring build-fuzz/ (clang, libFuzzer)" $(LOGS)/configure-fuzz.log \
-		env CC=clang-14 CXX=clang++-14 $(CONFIGURE) -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVOXTELA_FUZZ=ON \
+		env CC=$(CLANGC) CXX=$(CLANGXX) $(CONFIGURE) -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVOXTELA_FUZZ=ON \
 		-DVOXTELA_TESTS=OFF
 	@$(STAGE) "Building build-fuzz/" $(LOGS)/build-fuzz.log \
 		cmake --build build-fuzz -j $(JOBS) --target fuzz_targets

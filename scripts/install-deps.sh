@@ -28,7 +28,7 @@ web_packages=(
 test_packages=(
   pkg-config libgtest-dev libgmock-dev libbenchmark-dev python3
   libpolyclipping-dev libgeos-dev libboost-dev
-  clang-14 libclang-rt-14-dev
+  clang libclang-rt-dev
   xvfb xdotool x11-utils imagemagick openbox libxml2-utils
   desktop-file-utils man-db
   chromium
