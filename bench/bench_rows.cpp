@@ -26,7 +26,7 @@ BenchRow keptPairs(PairFamily family, int vertices, int16_t operation,
     voxtelaContestant.prepare(drawn);
     for (int i = 0; i < row.drawn; i++) {
         if (voxtelaContestant.resultArea(i, operation) >= 0) {
-            row.pairs.push_back(drawn[i]);
+            row.pairs.push_back(drawn[static_cast<size_t>(i)]);
         } else {
             row.leftOut[static_cast<int>(refusalOf(voxtelaLastRefusal()))]++;
         }
@@ -43,7 +43,7 @@ std::vector<BenchRow> benchRows(int pairsPerSize) {
     for (PairFamily family : families) {
         for (int vertices : sizes) {
             std::vector<PolygonPair> drawn;
-            for (int seed = 1; seed <= pairsPerSize; seed++) {
+            for (uint64_t seed = 1; seed <= static_cast<uint64_t>(pairsPerSize); seed++) {
                 drawn.push_back(benchPair(family, vertices, seed));
             }
             for (int16_t operation = 0; operation < 4; operation++) {

@@ -96,8 +96,10 @@ void shutDown() {
 
 void resizeCentred(int display, int width, int height) {
     SDL_SetWindowSize(sdl.window, width, height);
-    SDL_SetWindowPosition(sdl.window, SDL_WINDOWPOS_CENTERED_DISPLAY(display),
-                          SDL_WINDOWPOS_CENTERED_DISPLAY(display));
+    // SDL_WINDOWPOS_CENTERED_DISPLAY, without its mix of signed and unsigned.
+    const int centred =
+        static_cast<int>(SDL_WINDOWPOS_CENTERED_MASK | static_cast<unsigned>(display));
+    SDL_SetWindowPosition(sdl.window, centred, centred);
 }
 
 // The window opens at the largest multiple of 640 x 480 that fits the desktop's usable

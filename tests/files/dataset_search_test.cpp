@@ -96,9 +96,9 @@ TEST_P(DatasetSearch, FindsTheNamedPair) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, DatasetSearch, ::testing::ValuesIn(datasetCases),
-                         [](const auto& info) {
+                         [](const auto& testCase) {
                              std::string name;
-                             for (const char* p = info.param.what; *p; ++p) {
+                             for (const char* p = testCase.param.what; *p; ++p) {
                                  name += isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
                              }
                              return name;

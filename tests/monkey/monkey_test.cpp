@@ -89,7 +89,7 @@ void observeMenu() {
         problem("selectedColumn " + std::to_string(selectedColumn) + " does not hold item " +
                 std::to_string(selectedItem));
     }
-    for (int item = 0; item < ITEM_COUNT; ++item) {
+    for (int16_t item = 0; item < ITEM_COUNT; ++item) {
         const bool lit = itemPixels(item, highlightColor) > 0;
         if (lit != (item == selectedItem)) {
             problem("item " + std::to_string(item) + (lit ? " is lit" : " is not lit") +
