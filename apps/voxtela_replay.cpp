@@ -49,11 +49,14 @@ int main(int argc, char** argv) {
     }
     const int status = runProgram();
     const int unused = finishScript();
+    for (const std::string& failure : scriptFailures()) {
+        fprintf(stderr, "voxtela-replay: %s\n", failure.c_str());
+    }
     if (unused > 0) {
         fprintf(stderr,
                 "voxtela-replay: the program ended with %d input line%s of the script unused\n",
                 unused, unused == 1 ? "" : "s");
     }
     closeHost();
-    return scriptOutputFailed() ? STATUS_OUTPUT_FAILED : status;
+    return scriptFailures().empty() ? status : STATUS_OUTPUT_FAILED;
 }

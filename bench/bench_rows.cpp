@@ -7,17 +7,17 @@
 
 namespace {
 
-constexpr PairFamily families[] = {PairFamily::Brackets, PairFamily::Stars};
+constexpr PairFamily families[] = {FAMILY_BRACKETS, FAMILY_STARS};
 constexpr int sizes[] = {10, 20, 50, 100};
 
 Refusal refusalOf(const char* message) {
     if (std::strcmp(message, TOO_MANY_SIDES_MESSAGE) == 0) {
-        return Refusal::TooManySides;
+        return REFUSAL_TOO_MANY_SIDES;
     }
     if (std::strcmp(message, TOO_MANY_COMPONENTS_MESSAGE) == 0) {
-        return Refusal::TooManyComponents;
+        return REFUSAL_TOO_MANY_COMPONENTS;
     }
-    return Refusal::Failed;
+    return REFUSAL_FAILED;
 }
 
 BenchRow keptPairs(PairFamily family, int vertices, int16_t operation,
@@ -28,7 +28,7 @@ BenchRow keptPairs(PairFamily family, int vertices, int16_t operation,
         if (voxtelaContestant.resultArea(i, operation) >= 0) {
             row.pairs.push_back(drawn[static_cast<size_t>(i)]);
         } else {
-            row.leftOut[static_cast<int>(refusalOf(voxtelaLastRefusal()))]++;
+            row.leftOut[refusalOf(voxtelaLastRefusal())]++;
         }
     }
     return row;

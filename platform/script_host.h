@@ -38,6 +38,7 @@
 // more keys than the queue has room for stops the run there and reports the line.
 
 #include <string>
+#include <vector>
 
 #include "platform/host.h"
 #include "platform/script_parse.h"
@@ -59,6 +60,7 @@ void installScriptSource(ScriptLineSource source);
 // before its next input line, and returns how many input lines were left unused.
 int finishScript();
 
-// True once a screenshot or text dump could not be written or the run stopped at keys the
-// queue had no room for; each such failure has been reported on standard error with its line.
-bool scriptOutputFailed();
+// What went wrong so far, one text for each screenshot or text dump that could not be
+// written and for a run stopped at keys the queue had no room for, each naming its line
+// ("line 4: cannot write shots/menu.png"); empty while all is well. The program says them.
+const std::vector<std::string>& scriptFailures();
