@@ -41,6 +41,7 @@ int main(int argc, char** argv) {
         fputs(USAGE, stderr);
         return 2;
     }
+    resetProgram();
     installSdlHost();
     const int status = runProgram();
     closeHost();

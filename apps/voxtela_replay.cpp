@@ -42,6 +42,7 @@ int main(int argc, char** argv) {
         fprintf(stderr, "voxtela-replay: cannot read %s\n", argv[1]);
         return STATUS_BAD_SCRIPT;
     }
+    resetProgram();
     std::string error;
     if (!installScriptHost(script, &error)) {
         fprintf(stderr, "voxtela-replay: %s: %s\n", argv[1], error.c_str());
