@@ -1,6 +1,7 @@
 #include "platform/platform_reset.h"
 
 #include "platform/console_screen.h"
+#include "platform/debug_notes.h"
 #include "platform/graphics.h"
 #include "platform/host.h"
 #include "platform/input.h"
@@ -13,4 +14,5 @@ void resetPlatform() {
     resetMouse();
     resetScene();
     clearKeyQueue();
+    resetDebugNotes();
 }

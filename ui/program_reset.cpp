@@ -5,6 +5,7 @@
 #include "engine/engine_state.h"
 #include "engine/report.h"
 #include "engine/second_pass.h"
+#include "files/files_reset.h"
 #include "geometry/workspace.h"
 #include "platform/platform_reset.h"
 #include "ui/commands/file_commands.h"
@@ -20,6 +21,7 @@ void resetProgram() {
     resetEngineState();
     resetSecondPass();
     resetReports();
+    resetFiles();
 
     resetMenu();
     resetScreen();
