@@ -52,7 +52,7 @@ run: deps-run build/build.ninja
 # sudo is asked for only when the prefix (or the folder it will be made in) is not writable.
 install: deps-run build/build.ninja
 	@$(STAGE) "Building the programs" $(LOGS)/build-programs.log \
-		cmake --build build -j $(JOBS) --target voxtela voxtela-replay voxtela-batch
+		cmake --build build -j $(JOBS) --target voxtela voxtela-replay voxtela-batch man_pages
 	@folder="$(PREFIX)"; while [ ! -e "$$folder" ]; do folder=$$(dirname "$$folder"); done; \
 	sudo=; [ -w "$$folder" ] || { sudo=sudo; sudo -v || exit 1; }; \
 	$(STAGE) "Installing into $(PREFIX)" $(LOGS)/install.log \

@@ -176,8 +176,12 @@ bool installScriptHost(const std::string& scriptText, std::string* error) {
     if (!parseScript(scriptText, &lines, error)) {
         return false;
     }
-    startRun(std::move(lines), nullptr);
+    installScriptLines(std::move(lines));
     return true;
+}
+
+void installScriptLines(std::vector<ScriptLine> lines) {
+    startRun(std::move(lines), nullptr);
 }
 
 void installScriptSource(ScriptLineSource source) {

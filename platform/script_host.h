@@ -46,6 +46,8 @@
 // Parses the script and installs the headless back-end with it. On a script it cannot
 // read it returns false with *error naming the line ("line 3: unknown key 'Foo'").
 bool installScriptHost(const std::string& scriptText, std::string* error);
+// The same with the lines of a script already read.
+void installScriptLines(std::vector<ScriptLine> lines);
 
 // Makes the next line of a script as the program runs, for the request that needs it; false
 // once there are none, which is the end of the script. Tests steer the program with it by
