@@ -13,6 +13,14 @@ PREFIX  ?= /usr/local
 STAGE   := bash scripts/stage.sh
 LOGS    := build/logs
 CONFIGURE := cmake -G Ninja -S .
+# make test's builds treat every compiler warning as an error; the builds of make run,
+# make web and make install only show them.
+WERROR  := OFF
+test: WERROR := ON
+# The fuzzers' clang: the one on the PATH (Debian's clang package), else the newest
+# versioned one installed.
+CLANGXX ?= $(shell command -v clang++ || ls -v /usr/bin/clang++-[0-9]* 2>/dev/null | tail -n 1)
+CLANGC  ?= $(patsubst %clang++,%clang,$(subst clang++-,clang-,$(CLANGXX)))
 
 .PHONY: run web test install bench fuzz deps-run deps-web deps-test build build-asan build-bench build-fuzz format
 
@@ -44,7 +52,7 @@ run: deps-run build/build.ninja
 # sudo is asked for only when the prefix (or the folder it will be made in) is not writable.
 install: deps-run build/build.ninja
 	@$(STAGE) "Building the programs" $(LOGS)/build-programs.log \
-		cmake --build build -j $(JOBS) --target voxtela voxtela-replay voxtela-batch
+		cmake --build build -j $(JOBS) --target voxtela voxtela-replay voxtela-batch man_pages
 	@folder="$(PREFIX)"; while [ ! -e "$$folder" ]; do folder=$$(dirname "$$folder"); done; \
 	sudo=; [ -w "$$folder" ] || { sudo=sudo; sudo -v || exit 1; }; \
 	$(STAGE) "Installing into $(PREFIX)" $(LOGS)/install.log \
@@ -52,18 +60,21 @@ install: deps-run build/build.ninja
 
 build: deps-test
 	@$(STAGE) "Configuring build/" $(LOGS)/configure.log \
-		$(CONFIGURE) -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVOXTELA_TESTS=ON
+		$(CONFIGURE) -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVOXTELA_TESTS=ON \
+		-DVOXTELA_WERROR=$(WERROR)
 	@$(STAGE) "Building build/" $(LOGS)/build.log cmake --build build -j $(JOBS)
 
 build-asan: deps-test
 	@$(STAGE) "Configuring build-asan/ (sanitizers)" $(LOGS)/configure-asan.log \
-		$(CONFIGURE) -B build-asan -DCMAKE_BUILD_TYPE=Debug -DVOXTELA_SANITIZE=ON -DVOXTELA_TESTS=ON
+		$(CONFIGURE) -B build-asan -DCMAKE_BUILD_TYPE=Debug -DVOXTELA_SANITIZE=ON -DVOXTELA_TESTS=ON \
+		-DVOXTELA_WERROR=$(WERROR)
 	@$(STAGE) "Building build-asan/" $(LOGS)/build-asan.log cmake --build build-asan -j $(JOBS)
 
 build-fuzz: deps-test
+	@[ -n "$(CLANGXX)" ] || { echo "No clang++ is installed (scripts/install-deps.sh test installs it)"; exit 1; }
 	@$(STAGE) "Configuring build-fuzz/ (clang, libFuzzer)" $(LOGS)/configure-fuzz.log \
-		env CC=clang-14 CXX=clang++-14 $(CONFIGURE) -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVOXTELA_FUZZ=ON \
-		-DVOXTELA_TESTS=OFF
+		env CC=$(CLANGC) CXX=$(CLANGXX) $(CONFIGURE) -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVOXTELA_FUZZ=ON \
+		-DVOXTELA_TESTS=OFF -DVOXTELA_WERROR=$(WERROR)
 	@$(STAGE) "Building build-fuzz/" $(LOGS)/build-fuzz.log \
 		cmake --build build-fuzz -j $(JOBS) --target fuzz_targets
 
@@ -76,7 +87,7 @@ web: deps-web build/build.ninja
 		cmake --build build -j $(JOBS) --target psf_to_source
 	@$(STAGE) "Configuring build-web/ (Emscripten)" $(LOGS)/configure-web.log \
 		$(WEB_ENV) emcmake $(CONFIGURE) -B build-web -DCMAKE_BUILD_TYPE=Release \
-		-DVOXTELA_FONT_GENERATOR=$(CURDIR)/build/platform/psf_to_source
+		-DVOXTELA_FONT_GENERATOR=$(CURDIR)/build/platform/psf_to_source -DVOXTELA_WERROR=$(WERROR)
 	@$(STAGE) "Building the page in build-web/page/" $(LOGS)/build-web.log \
 		$(WEB_ENV) cmake --build build-web -j $(JOBS)
 

@@ -5,42 +5,41 @@
 #include <cstdio>
 #include <cstring>
 
+#include "apps/command_line.h"
 #include "platform/host.h"
 #include "platform/sdl_host.h"
 #include "ui/program.h"
 
 namespace {
 
-constexpr const char* USAGE = "usage: voxtela [--help | --version]\n";
-constexpr const char* HELP =
-    "Boolean set operations (intersection, union, A-B, B-A) on two polygons, in a window.\n"
-    "Without arguments it opens its window; it looks for the datasets of poly.dat in the\n"
-    "current folder and writes the files it is asked to write there. Esc in the menu ends it.\n";
+constexpr const char* PROGRAM = "voxtela";
 
 // The reason the window did not open, below the program's own message, which ends without
 // a line break: on a terminal the reason starts on a line of its own.
 void explainNoWindow() {
     fflush(stdout);
-    fprintf(stderr, "%svoxtela: %s\n", isatty(STDOUT_FILENO) ? "\n" : "", sdlHostProblem());
+    fprintf(stderr, "%s%s: %s\n", isatty(STDOUT_FILENO) ? "\n" : "", PROGRAM, sdlHostProblem());
+}
+
+// --help or --version alone; anything else is refused.
+int answerArguments(int argc, char** argv) {
+    const bool help = strcmp(argv[1], "--help") == 0;
+    if (!help && strcmp(argv[1], "--version") != 0) {
+        return refuseArguments(PROGRAM, "unknown argument", argv[1]);
+    }
+    if (argc > 2) {
+        return refuseArguments(PROGRAM, "unexpected argument", argv[2]);
+    }
+    return help ? printHelp() : printVersion(PROGRAM);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc == 2 && strcmp(argv[1], "--help") == 0) {
-        fputs(USAGE, stdout);
-        fputs(HELP, stdout);
-        return 0;
-    }
-    if (argc == 2 && strcmp(argv[1], "--version") == 0) {
-        printf("voxtela %s\n", VOXTELA_VERSION);
-        return 0;
-    }
     if (argc > 1) {
-        fprintf(stderr, "voxtela: unknown argument: %s\n", argv[1]);
-        fputs(USAGE, stderr);
-        return 2;
+        return answerArguments(argc, argv);
     }
+    resetProgram();
     installSdlHost();
     const int status = runProgram();
     closeHost();

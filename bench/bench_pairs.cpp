@@ -119,11 +119,10 @@ PolygonPair starPair(int vertices, Random* random) {
 }  // namespace
 
 const char* familyName(PairFamily family) {
-    return family == PairFamily::Brackets ? "brackets" : "stars";
+    return family == FAMILY_BRACKETS ? "brackets" : "stars";
 }
 
 PolygonPair benchPair(PairFamily family, int vertices, uint64_t seed) {
     Random random = {seed * 1000 + static_cast<uint64_t>(vertices)};
-    return family == PairFamily::Brackets ? bracketPair(vertices, &random)
-                                          : starPair(vertices, &random);
+    return family == FAMILY_BRACKETS ? bracketPair(vertices, &random) : starPair(vertices, &random);
 }

@@ -19,7 +19,7 @@ struct PolygonPair {
     Polygon b;
 };
 
-enum class PairFamily { Brackets, Stars };
+enum PairFamily { FAMILY_BRACKETS, FAMILY_STARS };
 
 const char* familyName(PairFamily family);
 

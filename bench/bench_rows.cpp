@@ -7,17 +7,17 @@
 
 namespace {
 
-constexpr PairFamily families[] = {PairFamily::Brackets, PairFamily::Stars};
+constexpr PairFamily families[] = {FAMILY_BRACKETS, FAMILY_STARS};
 constexpr int sizes[] = {10, 20, 50, 100};
 
 Refusal refusalOf(const char* message) {
     if (std::strcmp(message, TOO_MANY_SIDES_MESSAGE) == 0) {
-        return Refusal::TooManySides;
+        return REFUSAL_TOO_MANY_SIDES;
     }
     if (std::strcmp(message, TOO_MANY_COMPONENTS_MESSAGE) == 0) {
-        return Refusal::TooManyComponents;
+        return REFUSAL_TOO_MANY_COMPONENTS;
     }
-    return Refusal::Failed;
+    return REFUSAL_FAILED;
 }
 
 BenchRow keptPairs(PairFamily family, int vertices, int16_t operation,
@@ -26,9 +26,9 @@ BenchRow keptPairs(PairFamily family, int vertices, int16_t operation,
     voxtelaContestant.prepare(drawn);
     for (int i = 0; i < row.drawn; i++) {
         if (voxtelaContestant.resultArea(i, operation) >= 0) {
-            row.pairs.push_back(drawn[i]);
+            row.pairs.push_back(drawn[static_cast<size_t>(i)]);
         } else {
-            row.leftOut[static_cast<int>(refusalOf(voxtelaLastRefusal()))]++;
+            row.leftOut[refusalOf(voxtelaLastRefusal())]++;
         }
     }
     return row;
@@ -43,7 +43,7 @@ std::vector<BenchRow> benchRows(int pairsPerSize) {
     for (PairFamily family : families) {
         for (int vertices : sizes) {
             std::vector<PolygonPair> drawn;
-            for (int seed = 1; seed <= pairsPerSize; seed++) {
+            for (uint64_t seed = 1; seed <= static_cast<uint64_t>(pairsPerSize); seed++) {
                 drawn.push_back(benchPair(family, vertices, seed));
             }
             for (int16_t operation = 0; operation < 4; operation++) {

@@ -11,7 +11,7 @@
 
 #include "bench_pairs.h"
 
-enum class Refusal { TooManySides, TooManyComponents, Failed };
+enum Refusal { REFUSAL_TOO_MANY_SIDES, REFUSAL_TOO_MANY_COMPONENTS, REFUSAL_FAILED };
 constexpr int REFUSALS = 3;
 
 struct BenchRow {

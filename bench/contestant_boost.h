@@ -54,8 +54,8 @@ void prepare(const std::vector<PolygonPair>& pairs) {
 
 // Boost.Geometry throws when its overlay cannot make sense of what it found.
 bool compute(int pair, int16_t operation) {
-    const BoostPolygon& a = polygonsA[pair];
-    const BoostPolygon& b = polygonsB[pair];
+    const BoostPolygon& a = polygonsA[static_cast<size_t>(pair)];
+    const BoostPolygon& b = polygonsB[static_cast<size_t>(pair)];
     result.clear();
     try {
         switch (operation) {

@@ -36,8 +36,9 @@ bool execute(int pair, int16_t operation) {
     static const ClipType types[4] = {ctIntersection, ctUnion, ctDifference, ctDifference};
     Clipper clipper;
     const bool bFirst = operation == OP_B_MINUS_A;
-    clipper.AddPath(bFirst ? pathsB[pair] : pathsA[pair], ptSubject, true);
-    clipper.AddPath(bFirst ? pathsA[pair] : pathsB[pair], ptClip, true);
+    const auto at = static_cast<size_t>(pair);
+    clipper.AddPath(bFirst ? pathsB[at] : pathsA[at], ptSubject, true);
+    clipper.AddPath(bFirst ? pathsA[at] : pathsB[at], ptClip, true);
     return clipper.Execute(types[operation], solution, pftNonZero, pftNonZero);
 }
 

@@ -9,9 +9,10 @@ std::vector<GEOSGeometry*> geometriesA;
 std::vector<GEOSGeometry*> geometriesB;
 
 GEOSGeometry* toGeometry(const Polygon& poly) {
-    GEOSCoordSequence* ring = GEOSCoordSeq_create_r(context, poly.count + 1, 2);
-    for (int i = 0; i <= poly.count; i++) {
-        GEOSCoordSeq_setXY_r(context, ring, i, poly.x[i % poly.count], poly.y[i % poly.count]);
+    const auto count = static_cast<unsigned>(poly.count);
+    GEOSCoordSequence* ring = GEOSCoordSeq_create_r(context, count + 1, 2);
+    for (unsigned i = 0; i <= count; i++) {
+        GEOSCoordSeq_setXY_r(context, ring, i, poly.x[i % count], poly.y[i % count]);
     }
     return GEOSGeom_createPolygon_r(context, GEOSGeom_createLinearRing_r(context, ring), nullptr,
                                     0);
@@ -37,8 +38,8 @@ void prepare(const std::vector<PolygonPair>& pairs) {
 }
 
 GEOSGeometry* compute(int pair, int16_t operation) {
-    GEOSGeometry* a = geometriesA[pair];
-    GEOSGeometry* b = geometriesB[pair];
+    GEOSGeometry* a = geometriesA[static_cast<size_t>(pair)];
+    GEOSGeometry* b = geometriesB[static_cast<size_t>(pair)];
     switch (operation) {
         case OP_INTERSECTION:
             return GEOSIntersection_r(context, a, b);

@@ -23,15 +23,17 @@ void prepare(const std::vector<PolygonPair>& prepared) {
 // The engine reads only the first `count` vertices.
 void copyVertices(const Polygon& from, Polygon* to) {
     to->count = from.count;
-    std::memcpy(to->x, from.x, from.count * sizeof from.x[0]);
-    std::memcpy(to->y, from.y, from.count * sizeof from.y[0]);
+    const size_t bytes = static_cast<size_t>(from.count) * sizeof from.x[0];
+    std::memcpy(to->x, from.x, bytes);
+    std::memcpy(to->y, from.y, bytes);
 }
 
 // The operation may reverse B in place, so each run starts from the pair as given.
 int16_t compute(int pair, int16_t operation) {
     lastRefusal = "";
-    copyVertices(pairs[pair].a, &polygonA);
-    copyVertices(pairs[pair].b, &polygonB);
+    const PolygonPair& given = pairs[static_cast<size_t>(pair)];
+    copyVertices(given.a, &polygonA);
+    copyVertices(given.b, &polygonB);
     return runOperation(operation);
 }
 

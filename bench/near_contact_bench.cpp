@@ -76,7 +76,7 @@ struct Pair {
 std::vector<Pair> nearContactPairs() {
     std::vector<Pair> pairs;
     for (int size = 10; size <= MAX_VERTICES; size += 2) {
-        const PolygonPair brackets = benchPair(PairFamily::Brackets, size, 1);
+        const PolygonPair brackets = benchPair(FAMILY_BRACKETS, size, 1);
         Pair pair = {brackets.a, brackets.b};
         for (int i = 0; i < pair.b.count; i++) {
             moveNear(pair.a, 2e-7, 0.02, i, &pair.b);

@@ -63,16 +63,17 @@ Cells rowCells(const TableSetting& setting, const TableRow& table) {
     Cells cells = {
         familyName(row.family), std::to_string(row.vertices), operationLabels[row.operation],
         std::to_string(row.pairs.size()) + " of " + std::to_string(row.drawn), leftOutCell(row)};
-    int fastest = -1;
+    // The fastest peer; 0, the engine's own column, while no peer was measured.
+    size_t fastest = 0;
     for (size_t k = 0; k < table.figures.size(); k++) {
         cells.push_back(timeCell(table.figures[k]));
         const bool peer = k > 0 && table.figures[k].measured;
-        if (peer && (fastest < 0 || table.figures[k].microseconds.median <
-                                        table.figures[fastest].microseconds.median)) {
-            fastest = static_cast<int>(k);
+        if (peer && (fastest == 0 || table.figures[k].microseconds.median <
+                                         table.figures[fastest].microseconds.median)) {
+            fastest = k;
         }
     }
-    if (fastest < 0 || !table.figures[0].measured) {
+    if (fastest == 0 || !table.figures[0].measured) {
         cells.push_back("-");
         cells.push_back("-");
     } else {

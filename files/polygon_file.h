@@ -8,7 +8,9 @@ constexpr int LOAD_DONE = 1;       // pair, sourceName and sourceTitle replaced
 constexpr int LOAD_NOT_FOUND = 0;  // no file could be opened; nothing changed
 constexpr int LOAD_INVALID = -1;   // the content is not a valid pair; nothing changed
 
-// Names beginning with this (in any case) are first looked up in DATASET_FILE_NAME.
+// Names beginning with this (in any case) are first looked up as a dataset: in
+// DATASET_FILE_NAME of the current folder, then in the installed samples
+// (installed_samples.h).
 constexpr const char* DATASET_PREFIX = "pdat";
 constexpr const char* DATASET_FILE_NAME = "poly.dat";
 

@@ -1,9 +1,13 @@
 #include <strings.h>
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 #include "files/dataset_search.h"
+#include "files/file_notes.h"
+#include "files/installed_samples.h"
 #include "files/polygon_file.h"
 #include "files/source_record.h"
 #include "files/value_reader.h"
@@ -28,15 +32,32 @@ int readPolygon(FILE* file, Polygon* polygon) {
     return 1;
 }
 
-// "poly.dat" positioned at the named dataset, or nullptr when the name is not one.
+// The datasets file positioned at the named dataset, or nullptr when it has none of that
+// name (or cannot be opened).
+FILE* openDatasetIn(const char* datasets, const char* name) {
+    FILE* file = fopen(datasets, "r");
+    if (file == nullptr) {
+        noteFile("no dataset file %s: %s", datasets, strerror(errno));
+        return nullptr;
+    }
+    if (findDataset(file, name) != 1) {
+        noteFile("no dataset %s in %s", name, datasets);
+        fclose(file);
+        return nullptr;
+    }
+    noteFile("dataset %s found in %s", name, datasets);
+    return file;
+}
+
+// The named dataset from "poly.dat" of the current folder, else from the installed samples;
+// nullptr when the name is not one.
 FILE* openDataset(const char* name) {
     if (strncasecmp(name, DATASET_PREFIX, 4) != 0) {
         return nullptr;
     }
-    FILE* file = fopen(DATASET_FILE_NAME, "r");
-    if (file != nullptr && findDataset(file, name) != 1) {
-        fclose(file);
-        file = nullptr;
+    FILE* file = openDatasetIn(DATASET_FILE_NAME, name);
+    if (file == nullptr && !installedSamples().empty()) {
+        file = openDatasetIn(installedSamples().c_str(), name);
     }
     return file;
 }
@@ -44,10 +65,15 @@ FILE* openDataset(const char* name) {
 // A folder opens for reading here but is no data file.
 FILE* openDataFile(const char* name) {
     FILE* file = fopen(name, "r");
+    if (file == nullptr) {
+        noteFile("cannot open %s: %s", name, strerror(errno));
+        return nullptr;
+    }
     struct stat status;
-    if (file != nullptr && (fstat(fileno(file), &status) != 0 || S_ISDIR(status.st_mode))) {
+    if (fstat(fileno(file), &status) != 0 || S_ISDIR(status.st_mode)) {
+        noteFile("%s is a folder, not a data file", name);
         fclose(file);
-        file = nullptr;
+        return nullptr;
     }
     return file;
 }
@@ -69,6 +95,7 @@ int loadPolygonFile(const char* name) {
     int read = readPolygon(file, &scratchA) == 1 && readPolygon(file, &scratchB) == 1;
     fclose(file);
     if (!read) {
+        noteFile("%s holds no valid pair", name);
         return LOAD_INVALID;
     }
     polygonA = scratchA;

@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "files/file_notes.h"
+
 namespace {
 
 constexpr const char* TEMPORARY_PREFIX = ".voxtela-";
@@ -74,9 +76,8 @@ int replaceFile(const char* target, mode_t mode, ContentWriter writeContent, con
     return 1;
 }
 
-}  // namespace
-
-int safeWriteFile(const char* name, ContentWriter writeContent, const void* context) {
+// Writes the file as safeWriteFile promises.
+int writeWhole(const char* name, ContentWriter writeContent, const void* context) {
     if (name == nullptr || name[0] == '\0') {
         return 0;
     }
@@ -91,11 +92,29 @@ int safeWriteFile(const char* name, ContentWriter writeContent, const void* cont
     if (stat(target, &status) != 0) {
         return replaceFile(target, newFileMode(), writeContent, context);
     }
-    if (S_ISDIR(status.st_mode) || access(target, W_OK) != 0) {
+    if (S_ISDIR(status.st_mode)) {
+        errno = EISDIR;
+        return 0;
+    }
+    if (access(target, W_OK) != 0) {
         return 0;
     }
     if (!S_ISREG(status.st_mode)) {
         return writeInPlace(target, writeContent, context);
     }
     return replaceFile(target, status.st_mode & 07777, writeContent, context);
+}
+
+}  // namespace
+
+int safeWriteFile(const char* name, ContentWriter writeContent, const void* context) {
+    errno = 0;
+    const int written = writeWhole(name, writeContent, context);
+    if (written) {
+        noteFile("wrote %s", name);
+    } else {
+        noteFile("could not write %s%s%s", name != nullptr ? name : "(no name)",
+                 errno != 0 ? ": " : "", errno != 0 ? strerror(errno) : "");
+    }
+    return written;
 }

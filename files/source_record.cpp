@@ -19,9 +19,9 @@ void buildSourceTitle(const char* name, char title[SOURCE_TITLE_SIZE]) {
     while (start > 0 && !isSeparator(name[start - 1]) && end - start < SOURCE_TITLE_WIDTH) {
         --start;
     }
-    int length = end - start;
-    memset(title, ' ', SOURCE_TITLE_WIDTH - length);
-    memcpy(title + SOURCE_TITLE_WIDTH - length, name + start, length);
+    const int length = end - start;
+    memset(title, ' ', static_cast<size_t>(SOURCE_TITLE_WIDTH - length));
+    memcpy(title + SOURCE_TITLE_WIDTH - length, name + start, static_cast<size_t>(length));
     title[SOURCE_TITLE_WIDTH] = '\0';
 }
 

@@ -47,7 +47,7 @@ bool pairIsWhole(const Polygon& poly) {
 }
 
 bool terminatedWithin(const char* text, int size) {
-    return memchr(text, '\0', size) != nullptr;
+    return memchr(text, '\0', static_cast<size_t>(size)) != nullptr;
 }
 
 struct Snapshot {

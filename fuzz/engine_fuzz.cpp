@@ -100,8 +100,9 @@ void sortRoundMean(Polygon* poly) {
         return std::atan2(a.y - my, a.x - mx) < std::atan2(b.y - my, b.x - mx);
     });
     for (int i = 0; i < poly->count; ++i) {
-        poly->x[i] = points[i].x;
-        poly->y[i] = points[i].y;
+        const Point& sorted = points[static_cast<size_t>(i)];
+        poly->x[i] = sorted.x;
+        poly->y[i] = sorted.y;
     }
 }
 

@@ -35,7 +35,7 @@ void queueKeys(const uint8_t* data, size_t size) {
 void editPromptLine(int position) {
     const int x = promptX + position * (PROMPT_RIGHT_LIMIT - promptX) / 255;
     const int room = (PROMPT_RIGHT_LIMIT - x + 7) / GLYPH_WIDTH;
-    std::unique_ptr<char[]> buffer(new char[room + 1]);
+    std::unique_ptr<char[]> buffer(new char[static_cast<size_t>(room + 1)]);
     const int result = promptInput(x, promptTop + 3, buffer.get());
     check(result == 1 || result == 0, "promptInput result out of range");
     const size_t length = strlen(buffer.get());
@@ -47,9 +47,10 @@ void editPromptLine(int position) {
 }
 
 void readConsoleLine(int size) {
-    std::unique_ptr<char[]> buffer(new char[size]);
+    const auto bytes = static_cast<size_t>(size);
+    std::unique_ptr<char[]> buffer(new char[bytes]);
     consoleReadLine(buffer.get(), size);
-    check(memchr(buffer.get(), '\0', size) != nullptr, "the line reader left no terminator");
+    check(memchr(buffer.get(), '\0', bytes) != nullptr, "the line reader left no terminator");
 }
 
 void enterPolygons() {

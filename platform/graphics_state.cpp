@@ -30,7 +30,7 @@ bool inside(int absoluteX, int absoluteY) {
 void paintRectangle(int left, int top, int right, int bottom, int colour) {
     uint8_t* page = egaPages[ega.activePage];
     for (int y = top; y <= bottom; ++y) {
-        std::memset(page + y * SCREEN_WIDTH + left, colour, right - left + 1);
+        std::memset(page + y * SCREEN_WIDTH + left, colour, static_cast<size_t>(right - left + 1));
     }
     noteDisplayChange();
 }
@@ -59,7 +59,7 @@ void plotRun(int x1, int x2, int y, int colour) {
         return;
     }
     std::memset(egaPages[ega.activePage] + absoluteY * SCREEN_WIDTH + left, colour & 15,
-                right - left + 1);
+                static_cast<size_t>(right - left + 1));
     noteDisplayChange();
 }
 

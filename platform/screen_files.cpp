@@ -39,11 +39,11 @@ bool writeScreenPng(const char* path) {
 }
 
 bool writePalettePng(const char* path, const uint8_t* pixels, int width, int height, int stride) {
-    std::vector<uint8_t> rgb(static_cast<size_t>(width) * height * 3);
+    std::vector<uint8_t> rgb(static_cast<size_t>(width * height * 3));
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
             const uint32_t colour = egaPalette[pixels[y * stride + x] & 15];
-            uint8_t* out = &rgb[(static_cast<size_t>(y) * width + x) * 3];
+            uint8_t* out = &rgb[static_cast<size_t>((y * width + x) * 3)];
             out[0] = static_cast<uint8_t>(colour >> 16);
             out[1] = static_cast<uint8_t>(colour >> 8);
             out[2] = static_cast<uint8_t>(colour);
@@ -51,8 +51,8 @@ bool writePalettePng(const char* path, const uint8_t* pixels, int width, int hei
     }
     png_image image{};
     image.version = PNG_IMAGE_VERSION;
-    image.width = width;
-    image.height = height;
+    image.width = static_cast<png_uint_32>(width);
+    image.height = static_cast<png_uint_32>(height);
     image.format = PNG_FORMAT_RGB;
     const int written = png_image_write_to_file(&image, path, 0, rgb.data(), 0, nullptr);
     png_image_free(&image);

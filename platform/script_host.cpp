@@ -6,7 +6,7 @@
 // position query before it; taking another would report motion towards a position the
 // program has not read.
 
-#include <cstdio>
+#include <string>
 #include <vector>
 
 #include "platform/host.h"
@@ -34,21 +34,20 @@ struct ScriptRun {
     size_t next = 0;
     ScriptLineSource source = nullptr;  // makes the lines after those held, while it has any
     Asked lastAsked = ASKED_NOTHING;
-    bool failed = false;
+    std::vector<std::string> failures;
 };
 
 ScriptRun run;
 
-void reportFailure(int lineNumber, const std::string& what) {
-    fprintf(stderr, "voxtela-replay: line %d: %s\n", lineNumber, what.c_str());
-    run.failed = true;
+void noteLineFailure(int lineNumber, const std::string& what) {
+    run.failures.push_back("line " + std::to_string(lineNumber) + ": " + what);
 }
 
 void writeOutput(const ScriptLine& line) {
     const bool written = line.action == SCRIPT_SHOT ? writeScreenPng(line.file.c_str())
                                                     : writeTextScreenFile(line.file.c_str());
     if (!written) {
-        reportFailure(line.number, "cannot write " + line.file);
+        noteLineFailure(line.number, "cannot write " + line.file);
     }
 }
 
@@ -83,7 +82,8 @@ const ScriptLine* nextInputLine(HostRequest request) {
 int takeInputLine() {
     const ScriptLine& line = run.lines[run.next];
     if (static_cast<int>(line.codes.size()) > keyQueueRoom()) {
-        reportFailure(line.number, "more keys than the key queue has room for; the run stops here");
+        noteLineFailure(line.number,
+                        "more keys than the key queue has room for; the run stops here");
         return HOST_CLOSED;
     }
     ++run.next;
@@ -176,8 +176,12 @@ bool installScriptHost(const std::string& scriptText, std::string* error) {
     if (!parseScript(scriptText, &lines, error)) {
         return false;
     }
-    startRun(std::move(lines), nullptr);
+    installScriptLines(std::move(lines));
     return true;
+}
+
+void installScriptLines(std::vector<ScriptLine> lines) {
+    startRun(std::move(lines), nullptr);
 }
 
 void installScriptSource(ScriptLineSource source) {
@@ -193,6 +197,6 @@ int finishScript() {
     return unused;
 }
 
-bool scriptOutputFailed() {
-    return run.failed;
+const std::vector<std::string>& scriptFailures() {
+    return run.failures;
 }

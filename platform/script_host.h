@@ -38,6 +38,7 @@
 // more keys than the queue has room for stops the run there and reports the line.
 
 #include <string>
+#include <vector>
 
 #include "platform/host.h"
 #include "platform/script_parse.h"
@@ -45,6 +46,8 @@
 // Parses the script and installs the headless back-end with it. On a script it cannot
 // read it returns false with *error naming the line ("line 3: unknown key 'Foo'").
 bool installScriptHost(const std::string& scriptText, std::string* error);
+// The same with the lines of a script already read.
+void installScriptLines(std::vector<ScriptLine> lines);
 
 // Makes the next line of a script as the program runs, for the request that needs it; false
 // once there are none, which is the end of the script. Tests steer the program with it by
@@ -59,6 +62,7 @@ void installScriptSource(ScriptLineSource source);
 // before its next input line, and returns how many input lines were left unused.
 int finishScript();
 
-// True once a screenshot or text dump could not be written or the run stopped at keys the
-// queue had no room for; each such failure has been reported on standard error with its line.
-bool scriptOutputFailed();
+// What went wrong so far, one text for each screenshot or text dump that could not be
+// written and for a run stopped at keys the queue had no room for, each naming its line
+// ("line 4: cannot write shots/menu.png"); empty while all is well. The program says them.
+const std::vector<std::string>& scriptFailures();

@@ -37,17 +37,19 @@ std::string lineError(int number, const std::string& what) {
 }
 
 // Key names are matched without regard to case; a single character stands for itself.
-bool keyCodes(const std::string& word, std::vector<int>* codes) {
+bool keyCodes(const std::string& word, ScriptLine* line) {
     if (word.size() == 1 && word[0] > ' ' && word[0] < 127) {
-        codes->push_back(static_cast<unsigned char>(word[0]));
+        line->codes.push_back(static_cast<unsigned char>(word[0]));
+        line->keys.push_back(word);
         return true;
     }
     for (const KeyName& key : keyNames) {
         if (strcasecmp(word.c_str(), key.name) == 0) {
-            codes->push_back(key.code);
+            line->codes.push_back(key.code);
             if (key.code == 0) {
-                codes->push_back(key.scanCode);
+                line->codes.push_back(key.scanCode);
             }
+            line->keys.emplace_back(key.name);
             return true;
         }
     }
@@ -55,15 +57,17 @@ bool keyCodes(const std::string& word, std::vector<int>* codes) {
 }
 
 // The text is typed as code page 437 characters; one it cannot show is refused.
-bool typedCodes(const std::string& text, std::vector<int>* codes, std::string* what) {
+bool typedCodes(const std::string& text, ScriptLine* line, std::string* what) {
     for (size_t i = 0; i < text.size();) {
+        const size_t start = i;
         const long codePoint = decodeUtf8(text, &i);
         const int code = codePoint < 0 ? -1 : typedKeyCode(static_cast<char32_t>(codePoint));
         if (code <= 0) {
             *what = "cannot type this text (not UTF-8, or a character the screen cannot show)";
             return false;
         }
-        codes->push_back(code);
+        line->codes.push_back(code);
+        line->keys.push_back(text.substr(start, i - start));
     }
     return true;
 }
@@ -119,7 +123,7 @@ bool parseLine(const std::string& text, ScriptLine* line, std::string* what) {
         line->action = SCRIPT_KEYS;
         std::string word;
         while (words >> word) {
-            if (!keyCodes(word, &line->codes)) {
+            if (!keyCodes(word, line)) {
                 *what = "unknown key '" + word + "'";
                 return false;
             }
@@ -131,7 +135,7 @@ bool parseLine(const std::string& text, ScriptLine* line, std::string* what) {
     } else if (command == "type" && text.compare(0, 4, "type") == 0 &&
                (text.size() == 4 || text[4] == ' ')) {
         line->action = SCRIPT_KEYS;
-        if (!typedCodes(restOfLine(text, 4), &line->codes, what)) {
+        if (!typedCodes(restOfLine(text, 4), line, what)) {
             return false;
         }
     } else if (command == "mouse") {
@@ -169,7 +173,7 @@ bool parseScript(const std::string& text, std::vector<ScriptLine>* lines, std::s
         if (first == std::string::npos || raw[first] == '#') {
             continue;
         }
-        ScriptLine line{number, SCRIPT_KEYS, {}, 0, 0, 0, false, {}};
+        ScriptLine line{number, SCRIPT_KEYS, {}, {}, 0, 0, 0, false, {}};
         std::string what;
         if (!parseLine(raw.substr(first), &line, &what)) {
             *error = lineError(number, what);

@@ -17,6 +17,9 @@ struct ScriptLine {
     int number;  // in the script, from 1
     ScriptAction action;
     std::vector<int> codes;  // DOS key codes, 0 and scan code for an extended key
+    // The same keys as a person presses them, one each: a key's name as the key table
+    // spells it ("Enter", "PgUp") or the character typed, in UTF-8.
+    std::vector<std::string> keys;
     int x = 0;
     int y = 0;
     int button = 0;

@@ -4,13 +4,16 @@
 
 #include <SDL.h>
 #include <langinfo.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <clocale>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 
+#include "platform/debug_notes.h"
 #include "platform/graphics_state.h"
 #include "platform/host.h"
 #include "platform/input.h"
@@ -48,8 +51,53 @@ Window sdl;
 uint32_t argb[PAGE_PIXELS];
 std::string problem;
 
-void dropLogMessage(void* /*data*/, int /*category*/, SDL_LogPriority /*priority*/,
-                    const char* /*message*/) {}
+// SDL's own messages are notes of the host, shown only under VOXTELA_DEBUG=host.
+void noteLogMessage(void* /*data*/, int /*category*/, SDL_LogPriority /*priority*/,
+                    const char* message) {
+    debugNote("host", "SDL: %s", message);
+}
+
+// Libraries that SDL loads as it starts (Wayland's among them) print their complaints
+// straight to standard error. While SDL starts, standard error goes to a scratch file,
+// whose lines then become notes of the host.
+struct HeldErrors {
+    int terminal = -1;  // standard error as it was
+    FILE* scratch = nullptr;
+};
+
+HeldErrors holdErrors() {
+    HeldErrors held;
+    fflush(stderr);
+    held.scratch = tmpfile();
+    if (held.scratch == nullptr) {
+        return held;
+    }
+    held.terminal = dup(STDERR_FILENO);
+    if (held.terminal < 0 || dup2(fileno(held.scratch), STDERR_FILENO) < 0) {
+        if (held.terminal >= 0) {
+            close(held.terminal);
+        }
+        fclose(held.scratch);
+        return HeldErrors{};
+    }
+    return held;
+}
+
+void releaseErrors(const HeldErrors& held) {
+    if (held.scratch == nullptr) {
+        return;
+    }
+    fflush(stderr);
+    dup2(held.terminal, STDERR_FILENO);
+    close(held.terminal);
+    rewind(held.scratch);
+    char line[512];
+    while (fgets(line, sizeof line, held.scratch) != nullptr) {
+        line[strcspn(line, "\n")] = '\0';
+        debugNote("host", "%s", line);
+    }
+    fclose(held.scratch);
+}
 
 // SDL probes every video driver it has, and some print to the terminal while they fail;
 // only those with a display to talk to are tried. False, with the reason, when there is none.
@@ -96,8 +144,10 @@ void shutDown() {
 
 void resizeCentred(int display, int width, int height) {
     SDL_SetWindowSize(sdl.window, width, height);
-    SDL_SetWindowPosition(sdl.window, SDL_WINDOWPOS_CENTERED_DISPLAY(display),
-                          SDL_WINDOWPOS_CENTERED_DISPLAY(display));
+    // SDL_WINDOWPOS_CENTERED_DISPLAY, without its mix of signed and unsigned.
+    const int centred =
+        static_cast<int>(SDL_WINDOWPOS_CENTERED_MASK | static_cast<unsigned>(display));
+    SDL_SetWindowPosition(sdl.window, centred, centred);
 }
 
 // The window opens at the largest multiple of 640 x 480 that fits the desktop's usable
@@ -224,18 +274,17 @@ void useUtf8Characters() {
     }
 }
 
-bool sdlOpen() {
-    problem.clear();
-    if (!chooseVideoDriver()) {
-        return false;
-    }
-    SDL_LogSetOutputFunction(dropLogMessage, nullptr);
-    useUtf8Characters();
+// SDL with a video driver that shows a window, and the window; false with the problem.
+bool startSdl() {
+    debugNote("host", "trying the video drivers %s",
+              SDL_GetHint(SDL_HINT_VIDEODRIVER) != nullptr ? SDL_GetHint(SDL_HINT_VIDEODRIVER)
+                                                           : "SDL_VIDEODRIVER names");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         problem = std::string("no window could be opened: ") + SDL_GetError();
         return false;
     }
-    if (const char* driver = SDL_GetCurrentVideoDriver(); isNoDisplay(driver)) {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (isNoDisplay(driver)) {
         problem = std::string("SDL's ") + (driver != nullptr ? driver : "") +
                   " video driver shows no window";
         SDL_Quit();
@@ -246,8 +295,33 @@ bool sdlOpen() {
         shutDown();
         return false;
     }
-    SDL_StartTextInput();
+    SDL_RendererInfo renderer{};
+    SDL_GetRendererInfo(sdl.renderer, &renderer);
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(sdl.window, &width, &height);
+    debugNote("host", "window of %d x %d opened with the %s video driver and the %s renderer",
+              width, height, driver, renderer.name != nullptr ? renderer.name : "unnamed");
     return true;
+}
+
+bool sdlOpen() {
+    problem.clear();
+    if (!chooseVideoDriver()) {
+        return false;
+    }
+    SDL_LogSetOutputFunction(noteLogMessage, nullptr);
+    if (debugShown("host")) {
+        SDL_LogSetAllPriority(SDL_LOG_PRIORITY_INFO);
+    }
+    useUtf8Characters();
+    const HeldErrors held = holdErrors();
+    const bool opened = startSdl();
+    releaseErrors(held);
+    if (opened) {
+        SDL_StartTextInput();
+    }
+    return opened;
 }
 
 // Event positions are in window coordinates, the picture's place in the renderer's pixels;

@@ -55,7 +55,7 @@ inline long decodeUtf8(const std::string& text, size_t* i) {
     if (codePoint == INVALID_UTF8) {
         return -1;
     }
-    *i += length;
+    *i += static_cast<size_t>(length);
     return codePoint;
 }
 

@@ -11,9 +11,10 @@
 set -euo pipefail
 
 # The compiler and build tools, the window library, the console fonts that the build turns
-# into a source, and the PNG and compression libraries of screenshots and the icon.
+# into a source, the PNG and compression libraries of screenshots and the icon, and scdoc,
+# which makes the man pages that make install installs.
 run_packages=(
-  g++ make cmake ninja-build
+  g++ make cmake ninja-build scdoc
   libsdl2-dev console-setup-linux libpng-dev zlib1g-dev
 )
 
@@ -26,9 +27,9 @@ web_packages=(
 # whole programs, clang for the fuzzers, the X server and tools of the window test, the
 # checkers of the SVG output and of the installed files, and the browser of the page's tests.
 test_packages=(
-  pkg-config libgtest-dev libgmock-dev libbenchmark-dev python3
+  pkg-config libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev python3
   libpolyclipping-dev libgeos-dev libboost-dev
-  clang-14 libclang-rt-14-dev
+  clang libclang-rt-dev
   xvfb xdotool x11-utils imagemagick openbox libxml2-utils
   desktop-file-utils man-db
   chromium

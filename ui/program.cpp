@@ -8,6 +8,7 @@
 #include "ui/commands/operation_command.h"
 #include "ui/commands/screen_command.h"
 #include "ui/commands/views.h"
+#include "ui/diagnostics.h"
 #include "ui/keys.h"
 #include "ui/screen.h"
 #include "ui/window_scene.h"
@@ -51,6 +52,7 @@ void setMenuIdleObserver(MenuIdleObserver observer) {
 int runProgram() {
     // The host ends the run by throwing HostClosed from whatever input call is waiting
     // when its window closes or its script runs out; that is a normal end, not a failure.
+    showFileNotes();
     try {
         if (!setupGraphics()) {
             return 1;

@@ -7,6 +7,11 @@
 
 int runProgram();
 
+// Every module of the program as at its start: the workspace, the engine, the file layer,
+// the front end and the platform, with no host installed. The programs call it before installing
+// their host, the tests before each test.
+void resetProgram();
+
 // The command of each menu item, in item order (operationCommand serves items 3 to 6).
 using MenuCommand = void (*)();
 extern const MenuCommand itemCommands[ITEM_COUNT];

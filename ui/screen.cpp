@@ -114,8 +114,8 @@ bool setupGraphics() {
 
     maxX = static_cast<int16_t>(getmaxx());
     maxY = static_cast<int16_t>(getmaxy());
-    xScale = maxX - 10;
-    yScale = maxY - 20;
+    xScale = maxX - SQUARE_RIGHT_MARGIN;
+    yScale = maxY - SQUARE_BOTTOM_MARGIN;
     xInverseScale = 1.0 / xScale;
     yInverseScale = 1.0 / yScale;
     promptX = 8;
@@ -129,8 +129,8 @@ bool setupGraphics() {
 
     if (mouseReset() != 0) {
         mousePresent = 1;
-        mouseSetColumnLimits(10, maxX - 10);
-        mouseSetRowLimits(10, maxY - 20);
+        mouseSetColumnLimits(CURSOR_MARGIN, cursorRightLimit());
+        mouseSetRowLimits(CURSOR_MARGIN, cursorBottomLimit());
         mouseSetPage(DRAWING_PAGE);
     }
     return true;

@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+#include "platform/graphics.h"
+
 constexpr int MENU_PAGE = 0;
 constexpr int DRAWING_PAGE = 1;
 
@@ -13,8 +15,8 @@ constexpr int DRAWING_PAGE = 1;
 extern int16_t graphMode;
 extern int16_t maxX;   // 639
 extern int16_t maxY;   // 349
-extern double xScale;  // maxX - 10: pixels per unit of x
-extern double yScale;  // maxY - 20
+extern double xScale;  // maxX - SQUARE_RIGHT_MARGIN: pixels per unit of x
+extern double yScale;  // maxY - SQUARE_BOTTOM_MARGIN
 extern double xInverseScale;
 extern double yInverseScale;
 extern int16_t promptX;           // 8
@@ -22,6 +24,22 @@ extern int16_t promptTop;         // maxY - 13: top row of the drawing page's st
 constexpr int16_t messageX = 32;  // the menu page's message line
 constexpr int16_t messageY = 192;
 constexpr int PROMPT_RIGHT_LIMIT = 632;
+
+// The unit square on the screen: x = 0 is column 0 and x = 1 lies SQUARE_RIGHT_MARGIN
+// columns left of maxX; y = 1 is row 0 and y = 0 lies SQUARE_BOTTOM_MARGIN rows above maxY,
+// clear of the status bar.
+constexpr int16_t SQUARE_RIGHT_MARGIN = 10;
+constexpr int16_t SQUARE_BOTTOM_MARGIN = 20;
+constexpr int16_t SCREEN_BOTTOM_ROW = SCREEN_HEIGHT - 1;  // maxY once graphics is set up
+// The cursor's limits, which the mouse keeps to as well: CURSOR_MARGIN from the left and
+// top edges, and on the unit square's right and bottom sides.
+constexpr int16_t CURSOR_MARGIN = 10;
+inline int cursorRightLimit() {
+    return maxX - SQUARE_RIGHT_MARGIN;
+}
+inline int cursorBottomLimit() {
+    return maxY - SQUARE_BOTTOM_MARGIN;
+}
 
 constexpr int IMAGE_BUFFER_SIZE = 256;
 extern unsigned char cursorImage[IMAGE_BUFFER_SIZE];  // 10 x 10 cross-hair, XOR

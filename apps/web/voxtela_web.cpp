@@ -26,6 +26,7 @@ int main() {
     // The C library's mask starts closed, which would leave every file written unreadable.
     umask(022);
     chdir(PROGRAM_FOLDER);
+    resetProgram();
     installWebHost("#screen");
     const int status = runProgram();
     closeHost();

@@ -86,12 +86,13 @@ bool readFont(const char* path, int expectedHeight, Font* font, std::string* err
         return false;
     }
     const int glyphCount = (mode & PSF1_MODE512) != 0 ? 512 : 256;
-    const size_t glyphBytes = static_cast<size_t>(glyphCount) * font->height;
+    const size_t glyphBytes = static_cast<size_t>(glyphCount * font->height);
     if (bytes.size() < 4 + glyphBytes) {
         *error = "is cut short";
         return false;
     }
-    font->glyphs.assign(bytes.begin() + 4, bytes.begin() + 4 + glyphBytes);
+    const auto glyphsStart = bytes.begin() + 4;
+    font->glyphs.assign(glyphsStart, glyphsStart + static_cast<std::ptrdiff_t>(glyphBytes));
     if (!readUnicodeTable(bytes, 4 + glyphBytes, glyphCount, font)) {
         *error = "has a Unicode table that is cut short";
         return false;
@@ -107,7 +108,7 @@ void writeFont(FILE* out, const char* name, const Font& font) {
         fprintf(out, "    {");
         for (int row = 0; row < font.height; ++row) {
             const unsigned bits =
-                shown ? font.glyphs[static_cast<size_t>(found->second) * font.height + row] : 0;
+                shown ? font.glyphs[static_cast<size_t>(found->second * font.height + row)] : 0;
             fprintf(out, "%s0x%02X", row == 0 ? "" : ", ", bits);
         }
         fprintf(out, "},  // 0x%02X\n", code);

@@ -38,8 +38,8 @@ const std::string triangleB = answers({"3", "0 0 1 0 0 1"});
 void expectPolygon(const Polygon& p, const std::vector<double>& xy) {
     ASSERT_EQ(p.count * 2, static_cast<int>(xy.size()));
     for (int i = 0; i < p.count; i++) {
-        EXPECT_DOUBLE_EQ(p.x[i], xy[2 * i]) << "x of vertex " << i;
-        EXPECT_DOUBLE_EQ(p.y[i], xy[2 * i + 1]) << "y of vertex " << i;
+        EXPECT_DOUBLE_EQ(p.x[i], xy[static_cast<size_t>(2 * i)]) << "x of vertex " << i;
+        EXPECT_DOUBLE_EQ(p.y[i], xy[static_cast<size_t>(2 * i + 1)]) << "y of vertex " << i;
     }
 }
 
@@ -123,7 +123,7 @@ INSTANTIATE_TEST_SUITE_P(
                   answers({"3", std::string(252, ' ') + "1 2 3 4 5 6", "3", "0 0 1 0 0.5 1"}),
                   {0, 0, 1, 0, 0.5, 1},
                   1}),
-    [](const testing::TestParamInfo<TypedCase>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<TypedCase>& testCase) { return testCase.param.name; });
 
 struct AbandonCase {
     const char* name;
@@ -163,7 +163,7 @@ INSTANTIATE_TEST_SUITE_P(
         // The script ends while the coordinates are read: that line and the next count
         // read as empty.
         AbandonCase{"EndOfInput", answer("3"), 3}),
-    [](const testing::TestParamInfo<AbandonCase>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<AbandonCase>& testCase) { return testCase.param.name; });
 
 class KeyboardEntryScreens : public FreshStart {};
 

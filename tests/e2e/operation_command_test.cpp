@@ -65,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusedPair{"SelfIntersectingB", leftSquare, bowTie},
                       RefusedPair{"TwoVertices", {{0.2, 0.2}, {0.5, 0.5}}, rightSquare},
                       RefusedPair{"NoVertices", leftSquare, {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 struct EmptyResult {
     const char* key;
@@ -98,7 +98,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         EmptyResult{"i", farSquare, "Intersection not found. Press any key to continue"},
         EmptyResult{"a", leftSquare, "A-B          not found. Press any key to continue"}),
-    [](const auto& info) { return std::string(info.param.key); });
+    [](const auto& testCase) { return std::string(testCase.param.key); });
 
 // The second run starts from clean edges: the shared side, cancelled in the first run,
 // is cancelled again and nothing else.

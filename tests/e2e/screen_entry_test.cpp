@@ -142,7 +142,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "key Ins\nkey Right\nkey Ins\nkey Up\nkey Ins\nkey Enter\nkey Up\nkey Ins\n"
                     "key Esc\n",
                     true}),
-    [](const testing::TestParamInfo<AbandonCase>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<AbandonCase>& testCase) { return testCase.param.name; });
 
 TEST_F(ScreenEntry, TheStepChosenInOneEntryHoldsInTheNext) {
     runScriptedProgram(

@@ -1,3 +1,4 @@
+#include "files/installed_samples.h"
 #include "files/polygon_file.h"
 #include "geometry/workspace.h"
 #include "tests/support/scratch_folder.h"
@@ -16,6 +17,7 @@ struct DatasetCase {
     const char* name;
     int expected;
     double firstX;
+    const char* installed = nullptr;  // the installed samples; nullptr: none
 };
 
 void PrintTo(const DatasetCase& c, std::ostream* out) {
@@ -74,6 +76,14 @@ const DatasetCase datasetCases[] = {
      0.22},
     {"a broken dataset is invalid, not looked for further", badDataset.c_str(), "pdat1", "pdat1",
      LOAD_INVALID, 0},
+    {"no poly.dat: the installed samples", nullptr, "pdat2", "pdat2", LOAD_DONE, 0.22,
+     twoDatasets.c_str()},
+    {"poly.dat of the folder before the installed samples", duplicate.c_str(), nullptr, "pdat5",
+     LOAD_DONE, 0.11, commaAfterName.c_str()},
+    {"the installed samples for a name poly.dat lacks", twoDatasets.c_str(), nullptr, "pdat5",
+     LOAD_DONE, 0.11, duplicate.c_str()},
+    {"a name neither has opens the file", twoDatasets.c_str(), "pdat3", "pdat3", LOAD_DONE, 0.99,
+     duplicate.c_str()},
 };
 
 TEST_P(DatasetSearch, FindsTheNamedPair) {
@@ -82,6 +92,11 @@ TEST_P(DatasetSearch, FindsTheNamedPair) {
         writeText("poly.dat", c.polyDat);
     if (c.ownFile != nullptr)
         writeText(c.ownFile, pair("0.99"));
+    // Where the installed samples would be when there are none, so that nothing is found.
+    const std::string installed = (folder / "installed-poly.dat").string();
+    if (c.installed != nullptr)
+        writeText(installed, c.installed);
+    setInstalledSamples(installed);
     polygonA.x[0] = -1;
 
     ASSERT_EQ(loadPolygonFile(c.name), c.expected);
@@ -96,9 +111,9 @@ TEST_P(DatasetSearch, FindsTheNamedPair) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, DatasetSearch, ::testing::ValuesIn(datasetCases),
-                         [](const auto& info) {
+                         [](const auto& testCase) {
                              std::string name;
-                             for (const char* p = info.param.what; *p; ++p) {
+                             for (const char* p = testCase.param.what; *p; ++p) {
                                  name += isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
                              }
                              return name;

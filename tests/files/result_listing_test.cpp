@@ -103,9 +103,9 @@ TEST_F(ResultListing, PagingHookRunsBeforeEveryVertexPairOnly) {
     size_t first = text.find("(0.2,0.2)");
     size_t second = text.find("(0.3,0.3)");
     std::string expected;
-    for (int i = 0; i < 4; ++i)
+    for (size_t i = 0; i < 4; ++i)
         expected += std::to_string(first + 10 * i) + " ";
-    for (int i = 0; i < 3; ++i)
+    for (size_t i = 0; i < 3; ++i)
         expected += std::to_string(second + 10 * i) + " ";
     EXPECT_EQ(collected.pairOffsets, expected);
 }

@@ -85,9 +85,9 @@ int below(int n) {
     return std::uniform_int_distribution<int>(0, n - 1)(monkey.random);
 }
 
-template <typename T, int N>
+template <typename T, size_t N>
 T pick(const T (&table)[N]) {
-    return table[below(N)];
+    return table[static_cast<size_t>(below(static_cast<int>(N)))];
 }
 
 void typeOnward() {

@@ -89,7 +89,7 @@ void observeMenu() {
         problem("selectedColumn " + std::to_string(selectedColumn) + " does not hold item " +
                 std::to_string(selectedItem));
     }
-    for (int item = 0; item < ITEM_COUNT; ++item) {
+    for (int16_t item = 0; item < ITEM_COUNT; ++item) {
         const bool lit = itemPixels(item, highlightColor) > 0;
         if (lit != (item == selectedItem)) {
             problem("item " + std::to_string(item) + (lit ? " is lit" : " is not lit") +
@@ -130,7 +130,7 @@ TEST_P(MonkeyTest, EveryCommandComesHomeAndNothingOutsideTheFolderChanges) {
             << "  recent events: " << monkeyRecentEvents();
         EXPECT_FALSE(graphicsActive()) << "seed " << currentSeed << ": ended away from the menu";
         // One key a line never fills the key queue, so no line may be reported lost.
-        EXPECT_FALSE(scriptOutputFailed()) << "seed " << currentSeed << ": a line was lost";
+        EXPECT_TRUE(scriptFailures().empty()) << "seed " << currentSeed << ": a line was lost";
         EXPECT_EQ(monkeyLinesAskedTooSoon(), 0) << "seed " << currentSeed;
     } while (!monkeyGaveUp() && monkeyEventsSent() < EVENTS_PER_SEED && problems == 0);
 

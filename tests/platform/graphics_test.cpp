@@ -235,7 +235,7 @@ TEST_F(VirtualEga, TextAdvancesEightPixelsAndDrawsNoBackground) {
     // Only the glyph's own pixels change; they stay within the characters' 8 x 8 cells.
     const int lit = countPixels(0, 40, 20, 55, 27, RED);
     int glyphBits = 0;
-    for (unsigned char c : {'A', 'B'}) {
+    for (unsigned char c : {static_cast<unsigned char>('A'), static_cast<unsigned char>('B')}) {
         for (int row = 0; row < 8; ++row) {
             glyphBits += __builtin_popcount(graphicsFont[c][row]);
         }

@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -106,7 +107,7 @@ TEST_F(ScriptShots, ShowTheScreenAsTheProgramLeftItBeforeAskingForInput) {
     }
     EXPECT_EQ(first.at(0, 0), 0x000000u);
     EXPECT_EQ(second.at(0, 0), 0xFFFF55u);
-    EXPECT_FALSE(scriptOutputFailed());
+    EXPECT_TRUE(scriptFailures().empty());
 }
 
 TEST_F(ScriptShots, WaitUntilTheKeysQueuedBeforeThemAreRead) {
@@ -172,9 +173,11 @@ class ScriptOutputs : public ScratchFolder {};
 
 TEST_F(ScriptOutputs, AFileThatCannotBeWrittenIsAFailure) {
     useScript("shot /nonexistent-folder/a.png\ntext /nonexistent-folder/a.txt\n");
-    EXPECT_FALSE(scriptOutputFailed());
+    EXPECT_TRUE(scriptFailures().empty());
     EXPECT_THROW(getch(), HostClosed);
-    EXPECT_TRUE(scriptOutputFailed());
+    EXPECT_THAT(scriptFailures(),
+                testing::ElementsAre("line 1: cannot write /nonexistent-folder/a.png",
+                                     "line 2: cannot write /nonexistent-folder/a.txt"));
 }
 
 TEST_F(ScriptOutputs, AfterTheProgramEndsTheRemainingOutputsAreWrittenAndUnusedInputCounted) {

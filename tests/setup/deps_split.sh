@@ -68,7 +68,7 @@ for p in "${packages[@]}"; do
 done
 
 # What only the tests need stays out of the program's set-up.
-for p in clang-14 libgtest-dev libbenchmark-dev libboost-dev libgeos-dev xvfb imagemagick emscripten chromium; do
+for p in clang libgtest-dev libbenchmark-dev libboost-dev libgeos-dev xvfb imagemagick emscripten chromium; do
     grep -qx -- "$p" <<<"$closure" && fail "the run list brings $p, which only the tests need"
 done
 echo "deps split check passed: ${#run_list[@]} packages in the run list cover the ${#packages[@]} packages the program uses"

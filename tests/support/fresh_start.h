@@ -1,7 +1,7 @@
 #pragma once
 
 // The fixture of every test that touches the program's state. Each test starts from the
-// state of a freshly started program: every module that owns state is reset. What a test
+// state of a freshly started program (resetProgram). What a test
 // may change of the process itself (the working folder, the file size limit, the handlers
 // of the signals the tests use, a pending alarm) is put back when it ends. So a test binary
 // passes run as one process, in any order and over again.
@@ -11,9 +11,6 @@
 #include <sys/resource.h>
 
 #include <filesystem>
-
-// Every module's reset: the workspace, the engine, the front end, the platform.
-void resetProgramState();
 
 class FreshStart : public ::testing::Test {
   protected:

@@ -14,7 +14,7 @@ struct RgbImage {
     std::vector<uint8_t> rgb;  // 3 bytes per pixel, row by row
 
     uint32_t at(int x, int y) const {
-        const uint8_t* p = &rgb[(static_cast<size_t>(y) * width + x) * 3];
+        const uint8_t* p = &rgb[static_cast<size_t>((y * width + x) * 3)];
         return (uint32_t{p[0]} << 16) | (uint32_t{p[1]} << 8) | p[2];
     }
 };

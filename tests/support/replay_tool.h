@@ -4,14 +4,13 @@
 // the screenshots and files the script names land in that folder.
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
+#include "tests/support/process_run.h"
 #include "tests/support/text_file.h"
 
 // A fresh folder named after the running test, under the test's temporary folder and the
@@ -28,19 +27,24 @@ inline std::string replayFolder() {
     return folder.string();
 }
 
-constexpr int REPLAY_KILLED_BY_WATCHDOG = 137;
+constexpr const char* REPLAY_TOOL = VOXTELA_BINARY_DIR "/apps/voxtela-replay";
 
-// Writes script.txt into folder, runs the tool there and returns its exit status
-// (-1 when it did not exit normally). With a watchdog the run is killed after that many
-// seconds, and the status is then REPLAY_KILLED_BY_WATCHDOG.
+// Writes script.txt into folder and runs the tool on it there.
+inline ProcessRun runReplayScript(const std::string& folder, const std::string& script,
+                                  ProcessStart start = {}) {
+    std::ofstream(folder + "/script.txt") << script;
+    start.folder = folder;
+    return runProcess(REPLAY_TOOL, {"script.txt"}, start);
+}
+
+// The same, with what the tool printed in output.txt of the folder (standard output, then
+// standard error), and its exit status returned: PROCESS_KILLED_BY_WATCHDOG when a watchdog
+// of that many seconds had to end it.
 inline int runReplayTool(const std::string& folder, const std::string& script,
                          int watchdogSeconds = 0) {
-    std::ofstream(folder + "/script.txt") << script;
-    const std::string watchdog =
-        watchdogSeconds > 0 ? "timeout -s KILL " + std::to_string(watchdogSeconds) + " " : "";
-    const std::string command = "cd '" + folder + "' && " + watchdog +
-                                "'" VOXTELA_BINARY_DIR
-                                "/apps/voxtela-replay' script.txt >output.txt 2>&1";
-    const int status = std::system(command.c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    ProcessStart start;
+    start.watchdogSeconds = watchdogSeconds;
+    const ProcessRun run = runReplayScript(folder, script, start);
+    std::ofstream(folder + "/output.txt") << run.out << run.err;
+    return run.status;
 }

@@ -39,11 +39,11 @@ inline std::vector<bool> glyphMask(const char* text) {
     setactivepage(DRAWING_PAGE);
     setcolor(WHITE);
     outtextxy(0, 0, text);
-    std::vector<bool> mask(static_cast<size_t>(width) * 8);
+    std::vector<bool> mask(static_cast<size_t>(width * 8));
     const uint8_t* pixels = pagePixels(DRAWING_PAGE);
     for (int y = 0; y < 8; ++y) {
         for (int x = 0; x < width; ++x) {
-            mask[static_cast<size_t>(y) * width + x] = pixels[y * SCREEN_WIDTH + x] == WHITE;
+            mask[static_cast<size_t>(y * width + x)] = pixels[y * SCREEN_WIDTH + x] == WHITE;
         }
     }
     cleardevice();
@@ -60,7 +60,7 @@ inline void expectShotText(const RgbImage& shot, int x, int y, int colour, const
     int wrong = 0;
     for (int dy = 0; dy < 8; ++dy) {
         for (int dx = 0; dx < width; ++dx) {
-            const bool glyph = mask[static_cast<size_t>(dy) * width + dx];
+            const bool glyph = mask[static_cast<size_t>(dy * width + dx)];
             wrong += (shot.at(x + dx, y + dy) == egaPalette[colour]) != glyph ? 1 : 0;
         }
     }

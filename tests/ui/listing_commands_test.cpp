@@ -174,8 +174,8 @@ TEST_F(ListingCommands, DiskFileThatCannotBeWrittenSaysSoAndKeepsTheOldFile) {
 
 TEST_F(ListingCommands, NoOutputPolygonsForBothListings) {
     for (MenuCommand command : {textScreenCommand, diskFileCommand}) {
-        for (int16_t results : {0, -1}) {
-            for (int16_t loaded : {0, 1}) {
+        for (int16_t results : {int16_t{0}, int16_t{-1}}) {
+            for (int16_t loaded : {int16_t{0}, int16_t{1}}) {
                 resultCount = results;
                 polygonsLoaded = loaded;
                 moveHighlight(10);

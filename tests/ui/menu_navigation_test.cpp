@@ -68,8 +68,8 @@ INSTANTIATE_TEST_SUITE_P(
         NavigationCase{"ColumnsRememberTheirItem", "Down Right Up Up Left Right", 7, 1},
         NavigationCase{"OtherKeysDoNothing",
                        "F1 F5 F10 Home End PgUp PgDn Ins Del Tab Backspace x z 1 +", 0, 0}),
-    [](const ::testing::TestParamInfo<NavigationCase>& info) {
-        return std::string(info.param.name);
+    [](const ::testing::TestParamInfo<NavigationCase>& testCase) {
+        return std::string(testCase.param.name);
     });
 
 class MenuProgram : public FreshStart {};

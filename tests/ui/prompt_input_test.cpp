@@ -83,7 +83,9 @@ INSTANTIATE_TEST_SUITE_P(
                    1, "ab"},
         PromptCase{"TypingPastTheFieldHasNoEffect", "type " + sixtyCharacters + "\nkey Enter\n", 1,
                    std::string(FIELD_CAPACITY, 'x')}),
-    [](const ::testing::TestParamInfo<PromptCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<PromptCase>& testCase) {
+        return std::string(testCase.param.name);
+    });
 
 class PromptInputField : public FreshStart {};
 

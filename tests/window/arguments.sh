@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# voxtela takes no arguments but --help and --version, which print and exit 0 without a
-# window; anything else is a usage message on standard error and status 2. No display is
-# given, so a window could not open.
+# voxtela takes no arguments but --help and --version, which print to standard output and
+# exit 0 without a window; any other argument is named on standard error with the usage
+# ("Usage: voxtela ..."), and the status is 2. No display is given, so a window could not
+# open.
 #   arguments.sh PATH/TO/voxtela VERSION
 set -u
 program=$1
@@ -24,12 +25,19 @@ run --version
 [[ $status -eq 0 && "$out" == "voxtela $version" && -z "$err" ]] ||
     fail "--version: status $status, printed '$out', '$err'"
 run --help
-[[ $status -eq 0 && "$out" == "usage: voxtela [--help | --version]"* && -z "$err" ]] ||
+[[ $status -eq 0 && "$out" == "Usage: voxtela"* && "$out" == *"--version"* && -z "$err" ]] ||
     fail "--help: status $status, printed '$out', '$err'"
-for arguments in "-x" "pdat1" "--help --version" "--versions"; do
+# ARGUMENTS|THE MESSAGE'S FIRST LINE
+while IFS='|' read -r arguments message; do
     # shellcheck disable=SC2086
     run $arguments
-    [[ $status -eq 2 && -z "$out" && "$err" == *"usage: voxtela [--help | --version]"* ]] ||
+    [[ $status -eq 2 && -z "$out" && "$err" == "voxtela: $message"$'\n'"Usage: voxtela"* ]] ||
         fail "'$arguments': status $status, printed '$out', '$err'"
-done
+done <<'CASES'
+-x|unknown argument: -x
+pdat1|unknown argument: pdat1
+--versions|unknown argument: --versions
+--help extra|unexpected argument: extra
+--version --help|unexpected argument: --help
+CASES
 echo "argument check passed"

@@ -7,6 +7,7 @@
 #include "ui/colours.h"
 #include "ui/commands/engine_report.h"
 #include "ui/commands/refusals.h"
+#include "ui/diagnostics.h"
 #include "ui/keys.h"
 #include "ui/menu.h"
 #include "ui/message_wait.h"
@@ -25,7 +26,9 @@ void operationCommand() {
     const char* name = operationNames[currentOperation];
     drawTextf(messageX, messageY, CALCULATING_COLOUR, "Calculating %s ", name);
     setReportHook(showEngineFailure);
+    noteEngineCall();
     runOperation(currentOperation);
+    noteEngineOutcome();
     if (resultCount == 0) {
         clearMessage(messageX, messageY);
         drawTextf(messageX, messageY, MESSAGE_COLOUR, "%s not found. Press any key to continue",

@@ -19,7 +19,6 @@ void resetCursor() {
 
 namespace {
 
-constexpr int16_t CURSOR_MARGIN = 10;
 constexpr int16_t SMALLEST_STEP = 1;
 constexpr int16_t LARGEST_STEP = 100;
 constexpr int16_t COORDINATES_X = 496;
@@ -47,10 +46,10 @@ void toggleCursor() {
     putimage(cursorX - 5, cursorY - 5, cursorImage, PUT_XOR);
 }
 
-void moveCursor(int16_t x, int16_t y) {
+void moveCursor(int x, int y) {
     toggleCursor();
-    cursorX = limit(x, CURSOR_MARGIN, maxX - CURSOR_MARGIN);
-    cursorY = limit(y, CURSOR_MARGIN, maxY - 2 * CURSOR_MARGIN);
+    cursorX = limit(x, CURSOR_MARGIN, cursorRightLimit());
+    cursorY = limit(y, CURSOR_MARGIN, cursorBottomLimit());
     if (mousePresent) {
         mouseSetPosition(cursorX, cursorY);
     }

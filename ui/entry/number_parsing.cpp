@@ -82,7 +82,7 @@ double convertReal(const char* text) {
     if (length == 0) {
         return 0.0;
     }
-    std::string number(text, length);
+    std::string number(text, static_cast<size_t>(length));
     return std::strtod(number.c_str(), nullptr);
 }
 

@@ -86,7 +86,7 @@ int applyMouse() {
         int dy = 0;
         mouseGetMotion(&dx, &dy);
         if (dx != 0 || dy != 0) {
-            moveCursor(static_cast<int16_t>(mx), static_cast<int16_t>(my));
+            moveCursor(mx, my);
         }
     }
     return 0;
