@@ -59,8 +59,10 @@ export class ProgramPage {
     page.on("pageerror", (error) => this.errors.push(String(error)));
   }
 
-  static async open(browser, pageUrl) {
+  // viewport: puppeteer's viewport for the page, when not the default.
+  static async open(browser, pageUrl, viewport) {
     const page = await browser.newPage();
+    if (viewport) await page.setViewport(viewport);
     const downloads = fs.mkdtempSync(path.join(os.tmpdir(), "voxtela-downloads-"));
     const session = await page.createCDPSession();
     await session.send("Browser.setDownloadBehavior", {behavior: "allow", downloadPath: downloads});
