@@ -268,6 +268,11 @@ void webPresent(const uint8_t* frame) {
 int webWait(HostRequest request, int timeoutMs) {
     followScene();
     const bool mouseQuery = request == REQUEST_MOUSE_STATE || request == REQUEST_MOUSE_MOTION;
+    // Keys typed ahead are input the program has yet to read: a polling loop goes on to
+    // them without yielding, so the mouse can tell it nothing new meanwhile.
+    if (mouseQuery && keyQueued()) {
+        return HOST_INPUT;
+    }
     if (mouseQuery && page.mouseQueriesUnwaited < UNWAITED_MOUSE_QUERIES) {
         ++page.mouseQueriesUnwaited;
         return HOST_IDLE;
@@ -322,7 +327,7 @@ void webButton(int button, int down) {
 const int* webFitPicture(int width, int height) {
     static int place[7];
     const PictureFit fit = fitPicture(width, height);
-    const int values[7] = {fit.x,      fit.y,      fit.width,          fit.height,
+    const int values[7] = {fit.x,      fit.y,      fit.width,         fit.height,
                            fit.scaleX, fit.scaleY, fit.smooth ? 1 : 0};
     std::copy(values, values + 7, place);
     return place;
