@@ -43,7 +43,7 @@ async function sceneProblems({browser, pageUrl}) {
 }
 
 // The click that gives the canvas the focus, in the menu, then the screen entry with one
-// step of the cursor: the native program marks no vertex for the same events.
+// step of the cursor: the same screen as the native program's without the click.
 async function focusingClickProblems({browser, pageUrl, replay, out}) {
   const program = await ProgramPage.open(browser, pageUrl);
   const problems = [];
@@ -54,8 +54,7 @@ async function focusingClickProblems({browser, pageUrl, replay, out}) {
     for (const step of steps) await program.perform(step);
     const folder = path.join(out, "focusing click");
     fs.rmSync(folder, {recursive: true, force: true});
-    const run = replayIn(replay, folder, "mouse move 300 100\nmouse down left\nmouse up left\n" +
-                                         "key s\nkey +\nkey Right\nshot entry.png");
+    const run = replayIn(replay, folder, "key s\nkey +\nkey Right\nshot entry.png");
     const difference = screenDifference(await program.shot(), run.shot("entry.png"));
     if (difference) problems.push(`the screen entry differs from the native one: ${difference}`);
     problems.push(...program.errors.map((error) => `console error: ${error}`));

@@ -17,10 +17,11 @@ import {screenDifference} from "./screen_difference.mjs";
 import {keyChecks} from "./keys_and_focus.mjs";
 import {scalingChecks} from "./screen_scaling.mjs";
 import {stateChecks} from "./page_state.mjs";
+import {fileChecks} from "./page_files.mjs";
 
 // The page as visitors meet it, beyond the sessions: by group, each a list of
 // {name, run(context)} whose run gives the problems found.
-const CHECKS = {keys: keyChecks, scaling: scalingChecks, state: stateChecks};
+const CHECKS = {keys: keyChecks, scaling: scalingChecks, state: stateChecks, files: fileChecks};
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const IDLE_SECONDS = 10;

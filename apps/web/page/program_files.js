@@ -167,7 +167,7 @@ const programFiles = (() => {
 
   function downloadResultPicture() {
     if (!program) return;
-    const written = program.ccall("webWriteResultPicture", "number", ["string"], [RESULT_PICTURE]);
+    const written = callProgramWithText(program, "_webWriteResultPicture", RESULT_PICTURE);
     if (written !== 1) {
       resultSaid.textContent = written === 0
         ? "There is no result yet: enter or load a pair, then run an operation (i, u, a or b)."

@@ -29,7 +29,7 @@ const touchControls = (() => {
   }
 
   function press(key) {
-    program?.ccall("webKeyPressed", "number", ["string"], [key]);
+    if (program) callProgramWithText(program, "_webKeyPressed", key);
   }
 
   function moveTo(event) {
