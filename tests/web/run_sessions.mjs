@@ -18,10 +18,11 @@ import {keyChecks} from "./keys_and_focus.mjs";
 import {scalingChecks} from "./screen_scaling.mjs";
 import {stateChecks} from "./page_state.mjs";
 import {fileChecks} from "./page_files.mjs";
+import {phoneChecks} from "./phone.mjs";
 
 // The page as visitors meet it, beyond the sessions: by group, each a list of
 // {name, run(context)} whose run gives the problems found.
-const CHECKS = {keys: keyChecks, scaling: scalingChecks, state: stateChecks, files: fileChecks};
+const CHECKS = {keys: keyChecks, scaling: scalingChecks, state: stateChecks, files: fileChecks, phone: phoneChecks};
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const IDLE_SECONDS = 10;
