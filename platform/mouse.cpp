@@ -30,7 +30,9 @@ void setLimits(int a, int b, int size, int* least, int* greatest, int* position)
 }  // namespace
 
 // Every host has a pointer. A reset brings back the whole screen as limits, page 0 and
-// the mouse at the centre, with the counters at zero; the buttons stay as they are held.
+// the mouse at the centre, with the counters at zero; the buttons stay as they are held,
+// but a press nobody read is forgotten, as the driver's press counts are: the click that
+// brought the page or the window to the front is not the screen entry's first vertex.
 int mouseReset() {
     mouseState.leastX = 0;
     mouseState.greatestX = SCREEN_WIDTH - 1;
@@ -41,6 +43,7 @@ int mouseReset() {
     mouseState.motionX = 0;
     mouseState.motionY = 0;
     mouseState.motionReported = false;
+    mouseState.pressed = 0;
     return -1;
 }
 

@@ -5,6 +5,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "apps/batch/svg_picture.h"
+#include "geometry/workspace.h"
 #include "platform/host.h"
 #include "platform/web_host.h"
 #include "ui/program.h"
@@ -21,6 +23,16 @@ EM_JS(void, reportProgramEnded, (int status), {
 // clang-format on
 
 }  // namespace
+
+// The page's "Download as SVG": the current result drawn as the batch tool draws it, into
+// the file at path. 1 written, 0 when there is no result to draw, -1 when it failed.
+extern "C" int webWriteResultPicture(const char* path) {
+    if (resultCount <= 0) {
+        return 0;
+    }
+    const char* input = sourceName[0] != '\0' ? sourceName : "entered polygons";
+    return writeSvgPicture(path, input, currentOperation) == 1 ? 1 : -1;
+}
 
 int main() {
     // The C library's mask starts closed, which would leave every file written unreadable.

@@ -92,6 +92,18 @@ TEST_F(ScreenEntry, TheMouseMarksWithTheLeftButtonAndFinishesWithTheRight) {
     EXPECT_DOUBLE_EQ(polygonA.y[1], 0.0);
 }
 
+// The click that brings the page or the window to the front lands in the menu; the entry
+// that starts afterwards must not take it for a vertex.
+TEST_F(ScreenEntry, AClickBeforeTheEntryMarksNoVertex) {
+    runScriptedProgram(
+        "mouse move 300 100\nmouse down left\nmouse up left\n"
+        "key s\nkey +\nkey Right\nkey Ins\nkey Up\nkey Ins\nkey Left\nkey Ins\nkey Enter\n" +
+        keyedPair.substr(keyedPair.find("key Enter\n") + 10) + "key x\nkey Esc\n");
+    EXPECT_EQ(polygonsLoaded, 1);
+    expectScreenPolygon(screenA, {{110, 329}, {110, 229}, {10, 229}});
+    expectScreenPolygon(screenB, {{10, 229}, {210, 229}, {210, 329}});
+}
+
 TEST_F(ScreenEntry, TooFewVerticesStartTheWholePairAgain) {
     // A with one vertex, then A complete and B with two: each time the pair starts over.
     runScriptedProgram(

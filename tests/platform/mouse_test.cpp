@@ -31,6 +31,11 @@ Mouse state() {
     return m;
 }
 
+// A host whose events the test delivers itself.
+const Host quietHost = {"quiet",         [] { return true; },
+                        nullptr,         [](HostRequest, int) { return HOST_IDLE; },
+                        [](int, int) {}, [] {}};
+
 }  // namespace
 
 class MouseDriver : public FreshStart {};
@@ -155,9 +160,6 @@ TEST_F(ScriptedMouse, TheEndOfTheScriptEndsAWaitForARelease) {
 
 // A window may deliver a press and its release in one batch, before the program looks.
 TEST_F(MouseDriver, AClickBetweenTwoReadsIsSeenOnce) {
-    static const Host quietHost = {"quiet",         [] { return true; },
-                                   nullptr,         [](HostRequest, int) { return HOST_IDLE; },
-                                   [](int, int) {}, [] {}};
     installHost(&quietHost);
     setMouseButton(BUTTON_LEFT_BIT, true);
     setMouseButton(BUTTON_LEFT_BIT, false);
@@ -166,6 +168,19 @@ TEST_F(MouseDriver, AClickBetweenTwoReadsIsSeenOnce) {
     setMouseButton(BUTTON_RIGHT_BIT, true);
     EXPECT_EQ(state().buttons, 2);
     EXPECT_EQ(state().buttons, 2);  // still held
+}
+
+// A screen starts watching the mouse with a reset: a click it did not see is not its own,
+// a button still held is.
+TEST_F(MouseDriver, AResetForgetsPressesButNotHeldButtons) {
+    installHost(&quietHost);
+    setMouseButton(BUTTON_LEFT_BIT, true);
+    setMouseButton(BUTTON_LEFT_BIT, false);
+    mouseReset();
+    EXPECT_EQ(state().buttons, 0);
+    setMouseButton(BUTTON_RIGHT_BIT, true);
+    mouseReset();
+    EXPECT_EQ(state().buttons, 2);
 }
 
 namespace {

@@ -59,8 +59,10 @@ export class ProgramPage {
     page.on("pageerror", (error) => this.errors.push(String(error)));
   }
 
-  static async open(browser, pageUrl) {
+  // viewport: puppeteer's viewport for the page, when not the default.
+  static async open(browser, pageUrl, viewport) {
     const page = await browser.newPage();
+    if (viewport) await page.setViewport(viewport);
     const downloads = fs.mkdtempSync(path.join(os.tmpdir(), "voxtela-downloads-"));
     const session = await page.createCDPSession();
     await session.send("Browser.setDownloadBehavior", {behavior: "allow", downloadPath: downloads});
@@ -148,17 +150,28 @@ export class ProgramPage {
     await this.settle();
   }
 
-  // The canvas as RGBA bytes, read from the page as it shows them.
+  // The picture the program presented last, 640 x 350, as RGBA bytes.
   async shot() {
-    const base64 = await this.page.$eval("#screen", (canvas) => {
+    return this.canvasPixels("picture");
+  }
+
+  // The canvas of the page as it shows the picture, in device pixels.
+  async shownScreen() {
+    return this.canvasPixels("shown");
+  }
+
+  // which: "picture" or "shown".
+  async canvasPixels(which) {
+    const {width, height, base64} = await this.page.evaluate((picture) => {
+      const canvas = picture ? window.Module.voxtelaPicture : document.getElementById("screen");
       const {data} = canvas.getContext("2d").getImageData(0, 0, canvas.width, canvas.height);
       let binary = "";
       for (let i = 0; i < data.length; i += 0x8000) {
         binary += String.fromCharCode(...data.subarray(i, i + 0x8000));
       }
-      return btoa(binary);
-    });
-    return {width: SCREEN_WIDTH, height: SCREEN_HEIGHT, rgba: Buffer.from(base64, "base64")};
+      return {width: canvas.width, height: canvas.height, base64: btoa(binary)};
+    }, which === "picture");
+    return {width, height, rgba: Buffer.from(base64, "base64")};
   }
 
   // Clicks every download link the page offers; returns {name: bytes}.

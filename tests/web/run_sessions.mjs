@@ -2,17 +2,27 @@
 // sessions/ runs under voxtela-replay for the reference and in the page through the
 // browser, and every screenshot must match pixel for pixel, every written file byte for
 // byte. Then the page must start quickly and idle without using the processor.
-//   node run_sessions.mjs --page DIR --replay PROGRAM --data DIR --out DIR [SESSION...]
+// Then the checks of the page as visitors meet it (keys, sizes, phones, files, its state).
+//   node run_sessions.mjs --page DIR --replay PROGRAM --data DIR --out DIR [SESSION|GROUP...]
 import fs from "node:fs";
 import http from "node:http";
 import path from "node:path";
-import {spawnSync} from "node:child_process";
 import {fileURLToPath, pathToFileURL} from "node:url";
 import {parseArgs} from "node:util";
 import {measureCpu, ProgramPage, startBrowser, stopBrowser} from "./browser.mjs";
+import {ENDED_BY_ITSELF, replayIn} from "./native_program.mjs";
 import {readPng, writePng} from "./png.mjs";
 import {parseScript} from "./replay_script.mjs";
 import {screenDifference} from "./screen_difference.mjs";
+import {keyChecks} from "./keys_and_focus.mjs";
+import {scalingChecks} from "./screen_scaling.mjs";
+import {stateChecks} from "./page_state.mjs";
+import {fileChecks} from "./page_files.mjs";
+import {phoneChecks} from "./phone.mjs";
+
+// The page as visitors meet it, beyond the sessions: by group, each a list of
+// {name, run(context)} whose run gives the problems found.
+const CHECKS = {keys: keyChecks, scaling: scalingChecks, state: stateChecks, files: fileChecks, phone: phoneChecks};
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const IDLE_SECONDS = 10;
@@ -28,7 +38,7 @@ const {values: options, positionals: chosen} = parseArgs({
 });
 for (const name of ["page", "replay", "data", "out"]) {
   if (!options[name]) {
-    console.error(`usage: run_sessions.mjs --page DIR --replay PROGRAM --data DIR --out DIR [SESSION...]`);
+    console.error(`usage: run_sessions.mjs --page DIR --replay PROGRAM --data DIR --out DIR [SESSION|GROUP...]`);
     process.exit(2);
   }
 }
@@ -47,22 +57,16 @@ function report(name, problems) {
 // The session under voxtela-replay in a folder of its own, beside poly.dat and the files
 // the page's user picks: the shots it wrote and the files the program wrote there.
 function runNative(session, script, folder) {
-  fs.mkdirSync(folder, {recursive: true});
   const inputs = [path.join(options.data, "poly.dat"), ...pickedFiles];
-  for (const file of inputs) fs.copyFileSync(file, path.join(folder, path.basename(file)));
-  const scriptFile = path.resolve(folder, `${session}.replay`);
-  // One line more, which the program leaves unused if it ended by itself.
-  fs.writeFileSync(scriptFile, `${script}\nkey Esc\n`);
-  const run = spawnSync(path.resolve(options.replay), [scriptFile], {cwd: folder, encoding: "utf8"});
+  const run = replayIn(options.replay, folder, script, inputs);
   const problems = [];
-  const endedByItself = "voxtela-replay: the program ended with 1 input line of the script unused\n";
-  if (run.status !== 0 || (run.stderr !== "" && run.stderr !== endedByItself)) {
+  if (run.status !== 0 || (run.stderr !== "" && run.stderr !== ENDED_BY_ITSELF)) {
     problems.push(`voxtela-replay ended with ${run.status}: ${run.stderr.trim()}`);
-  } else if (run.stderr !== endedByItself) {
+  } else if (run.stderr !== ENDED_BY_ITSELF) {
     problems.push("the session does not end the program: end it with Esc in the menu");
   }
   const shots = new Set(parseScript(script).filter((s) => s.action === "shot").map((s) => s.file));
-  const notWritten = new Set([...inputs.map((f) => path.basename(f)), path.basename(scriptFile), ...shots]);
+  const notWritten = new Set([...inputs.map((f) => path.basename(f)), ...shots]);
   const written = {};
   for (const name of fs.readdirSync(folder)) {
     if (!notWritten.has(name)) written[name] = fs.readFileSync(path.join(folder, name));
@@ -158,12 +162,21 @@ async function runIdleChecks(browser) {
   await program.close();
 }
 
-const sessions = chosen.length > 0 ? chosen
-  : fs.readdirSync(sessionsDir).filter((n) => n.endsWith(".replay")).map((n) => n.slice(0, -7)).sort();
+const allSessions = fs.readdirSync(sessionsDir).filter((n) => n.endsWith(".replay")).map((n) => n.slice(0, -7)).sort();
+const sessions = chosen.length > 0 ? chosen.filter((name) => !(name in CHECKS)) : allSessions;
+const checks = chosen.length > 0 ? chosen.filter((name) => name in CHECKS) : Object.keys(CHECKS);
 const chromium = await startBrowser();
 const {browser} = chromium;
+const context = {
+  browser, pageUrl, pageDir: path.resolve(options.page), replay: options.replay,
+  batch: path.join(path.dirname(options.replay), "voxtela-batch"), data: options.data,
+  out: options.out, pickedFiles,
+};
 try {
   for (const session of sessions) await runSession(browser, session);
+  for (const group of checks) {
+    for (const check of CHECKS[group]) report(check.name, await check.run(context));
+  }
   if (chosen.length === 0) {
     const server = await serveFolder(path.resolve(options.page));
     const url = `http://127.0.0.1:${server.address().port}/`;

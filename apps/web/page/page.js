@@ -1,146 +1,109 @@
-// The page around the program: the screen's size, the files the user adds, the files the
-// program writes offered as downloads, and the notices for start and end.
+// The page around the program: loading it, the notices of its start, end and failures,
+// starting it again in place with every file kept, and the focus its keys come through.
+// window.Module is the running program's Module object (the browser test reads it).
 "use strict";
 
-const PROGRAM_FOLDER = "/home/web_user";  // the program's current folder, with poly.dat
-const NOT_FILES = new Set(["/dev", "/proc"]);
-
-const screenCanvas = document.getElementById("screen");
 const notice = document.getElementById("notice");
-const picker = document.getElementById("picker");
-const folderList = document.getElementById("folder");
-const downloadList = document.getElementById("downloads");
+const stage = document.getElementById("stage");
+const screenCanvas = () => document.getElementById("screen");
 
-// Files as last seen, by path: what the program writes replaces a file (a new inode) or
-// rewrites it (a new time or size); either way it is offered again.
-const seenFiles = new Map();
-const downloadLinks = new Map();
-
-// The largest 4:3 area that fits, centred, in whole CSS pixels: a pointer position then
-// falls on the screen pixel it shows.
-function fitScreen() {
-  const stage = screenCanvas.parentElement;
-  const width = Math.floor(Math.min(stage.clientWidth, (stage.clientHeight * 4) / 3));
-  const height = Math.floor((width * 3) / 4);
-  screenCanvas.style.width = `${width}px`;
-  screenCanvas.style.height = `${height}px`;
-  screenCanvas.style.left = `${Math.floor((stage.clientWidth - width) / 2)}px`;
-  screenCanvas.style.top = `${Math.floor((stage.clientHeight - height) / 2)}px`;
-}
-
-function showNotice(text, withRestart) {
-  const message = document.createElement("p");
-  message.textContent = text;
+// lines: paragraphs; action: {label, run} for the notice's button, if any.
+function showNotice(lines, action) {
   const box = document.createElement("div");
-  box.append(message);
-  if (withRestart) {
-    const restart = document.createElement("button");
-    restart.textContent = "Start again";
-    restart.addEventListener("click", () => location.reload());
-    box.append(restart);
+  for (const line of lines) {
+    const paragraph = document.createElement("p");
+    paragraph.textContent = line;
+    box.append(paragraph);
+  }
+  if (action) {
+    const button = document.createElement("button");
+    button.type = "button";
+    button.textContent = action.label;
+    button.addEventListener("click", action.run);
+    box.append(button);
+    button.focus();
   }
   notice.replaceChildren(box);
   notice.hidden = false;
 }
 
-function* regularFiles(folder) {
-  const FS = Module.FS;
-  for (const name of FS.readdir(folder)) {
-    const path = folder === "/" ? `/${name}` : `${folder}/${name}`;
-    if (name === "." || name === ".." || NOT_FILES.has(path)) continue;
-    const stat = FS.stat(path);
-    if (FS.isDir(stat.mode)) {
-      yield* regularFiles(path);
-    } else if (FS.isFile(stat.mode)) {
-      yield [path, `${stat.ino} ${stat.mtime.getTime()} ${stat.size}`];
+function loadFailed(what, remedy) {
+  showNotice([`VOXTELA could not be loaded: ${what}.`, remedy],
+             {label: "Try again", run: () => location.reload()});
+}
+
+function startProgram(carried) {
+  let started = false;
+  const program = {
+    print: (text) => console.log(text),
+    printErr: (text) => console.error(text),
+    onRuntimeInitialized: () => {
+      started = true;
+      programFiles.follow(program, carried);
+      notice.hidden = true;
+      screenCanvas().focus();
+    },
+    onProgramWaiting: (status) => {
+      programFiles.programWaits(status);
+      touchControls.programWaits(status);
+    },
+    onProgramEnded: () => {
+      document.title = "VOXTELA";
+      showNotice(["VOXTELA has ended.", "Start again keeps every file of the page."],
+                 {label: "Start again", run: startAgain});
+    },
+    onAbort: (what) => {
+      if (!started) {
+        loadFailed(`the program did not start (${what})`,
+                   "Reload the page to try again; a browser with WebAssembly enabled is needed.");
+        return;
+      }
+      showNotice([`VOXTELA stopped on an error: ${what}`, "Start again keeps every file of the page."],
+                 {label: "Start again", run: startAgain});
+    },
+  };
+  window.Module = program;
+  screenView.follow(program);
+  touchControls.follow(program);
+  createVoxtela(program).catch(() => {
+    // onAbort has said what failed.
+  });
+}
+
+// The program ended or stopped: a new one, with the files of the last and none of its state.
+function startAgain() {
+  const carried = programFiles.carry();
+  window.Module.voxtelaDetach?.();
+  notice.replaceChildren("Starting VOXTELA again…");
+  startProgram(carried);
+}
+
+function loadProgram() {
+  if (typeof WebAssembly !== "object") {
+    loadFailed("this browser cannot run WebAssembly", "Open the page in a current browser, or turn WebAssembly on, and try again.");
+    return;
+  }
+  const script = document.createElement("script");
+  script.src = "voxtela.js";
+  script.addEventListener("load", () => {
+    if (typeof createVoxtela === "function") {
+      startProgram([]);
+    } else {
+      loadFailed("voxtela.js holds no program", "Build the page again with make web, then try again.");
     }
-  }
+  });
+  script.addEventListener("error", () => {
+    loadFailed(`voxtela.js, which holds the program, was not found beside this page or could not be read (${script.src})`,
+               "Build the page with make web and open build-web/page/index.html, or serve that folder whole; then try again.");
+  });
+  document.body.append(script);
 }
 
-function baseName(path) {
-  return path.slice(path.lastIndexOf("/") + 1);
-}
-
-function listFolder() {
-  folderList.replaceChildren();
-  for (const name of Module.FS.readdir(PROGRAM_FOLDER).sort()) {
-    if (name.startsWith(".")) continue;
-    const item = document.createElement("li");
-    const code = document.createElement("code");
-    code.textContent = name;
-    item.append(code);
-    folderList.append(item);
-  }
-}
-
-function offerDownload(path) {
-  const bytes = Module.FS.readFile(path);
-  const old = downloadLinks.get(path);
-  if (old) {
-    URL.revokeObjectURL(old.href);
-    old.parentElement.remove();
-  }
-  const link = document.createElement("a");
-  link.href = URL.createObjectURL(new Blob([bytes], {type: "application/octet-stream"}));
-  link.download = baseName(path);
-  link.textContent = baseName(path);
-  const item = document.createElement("li");
-  item.append(link, ` (${bytes.length} bytes, ${new Date().toLocaleTimeString()})`);
-  downloadList.prepend(item);
-  downloadLinks.set(path, link);
-  document.getElementById("no-downloads").hidden = true;
-}
-
-// The program writes only in answer to input, and is done by the time it next waits.
-function offerWrittenFiles() {
-  let changed = false;
-  for (const [path, signature] of regularFiles("/")) {
-    if (seenFiles.get(path) === signature) continue;
-    seenFiles.set(path, signature);
-    offerDownload(path);
-    changed = true;
-  }
-  if (changed) listFolder();
-}
-
-function rememberFiles() {
-  for (const [path, signature] of regularFiles("/")) seenFiles.set(path, signature);
-  listFolder();
-}
-
-// A picked file goes into the program's folder under its own name.
-async function addPickedFiles() {
-  for (const file of picker.files) {
-    const name = file.name.replaceAll("/", "_");
-    if (name === "" || name === "." || name === "..") continue;
-    const path = `${PROGRAM_FOLDER}/${name}`;
-    Module.FS.writeFile(path, new Uint8Array(await file.arrayBuffer()));
-  }
-  picker.value = "";
-  rememberFiles();
-  screenCanvas.focus();
-}
-
-var Module = {
-  print: (text) => console.log(text),
-  printErr: (text) => console.error(text),
-  onRuntimeInitialized: () => {
-    notice.hidden = true;
-    rememberFiles();
-    picker.addEventListener("change", addPickedFiles);
-    screenCanvas.focus();
-  },
-  onProgramWaiting: (status) => {
-    if (status.waits === status.lastInputWait + 1) offerWrittenFiles();
-  },
-  onProgramEnded: () => {
-    showNotice("VOXTELA has ended.\nReload the page to start it again.", true);
-  },
-  onAbort: (what) => {
-    showNotice(`VOXTELA stopped on an error: ${what}\nReload the page to start it again.`, true);
-  },
-};
-
-screenCanvas.addEventListener("contextmenu", (event) => event.preventDefault());
-new ResizeObserver(fitScreen).observe(screenCanvas.parentElement);
-fitScreen();
+// The canvas takes the focus on a click, which its own handler keeps from doing so.
+stage.addEventListener("pointerdown", (event) => {
+  if (event.target === screenCanvas()) screenCanvas().focus({preventScroll: true});
+});
+stage.addEventListener("contextmenu", (event) => {
+  if (event.target === screenCanvas()) event.preventDefault();
+});
+loadProgram();
