@@ -101,7 +101,8 @@ void writeListingOf(int kind, const ListingContent& content, const ListingOutput
     if (content.components.size() == 1) {
         output->write(style.onePolygon, output->context);
     } else {
-        writeFormatted(output, style.manyPolygonsFormat, static_cast<int>(content.components.size()));
+        writeFormatted(output, style.manyPolygonsFormat,
+                       static_cast<int>(content.components.size()));
     }
     for (size_t i = 0; i < content.components.size(); ++i) {
         writeComponentBlock(style, output, i, content.components[i]);

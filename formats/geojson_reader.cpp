@@ -19,7 +19,7 @@ namespace {
 // The reasons for refusing a text. A syntax error the parser finds on the way counts first,
 // since it is what a wrong type often comes from.
 class Refusal {
-public:
+  public:
     explicit Refusal(std::string* problem) : problem_(problem) {}
 
     bool syntax(error_code error) {
@@ -37,7 +37,7 @@ public:
         return false;
     }
 
-private:
+  private:
     std::string* problem_;
 };
 
@@ -210,8 +210,9 @@ bool readMembers(ondemand::object object, Members* members, Refusal* refusal, bo
         if (key == "type") {
             std::string_view type;
             if (error_code e = value.get_string().get(type)) {
-                return e == simdjson::INCORRECT_TYPE ? refusal->structure("\"type\" is not a string")
-                                                     : refusal->syntax(e);
+                return e == simdjson::INCORRECT_TYPE
+                           ? refusal->structure("\"type\" is not a string")
+                           : refusal->syntax(e);
             }
             members->type = type;
         } else if (key == "coordinates") {
@@ -307,8 +308,8 @@ bool readId(ondemand::value value, std::string* id, Refusal* refusal) {
         return refusal->structure("an \"id\" that is not a string or a number");
     }
     std::string_view token = value.raw_json_token();
-    while (!token.empty() && (token.back() == ' ' || token.back() == '\t' ||
-                              token.back() == '\r' || token.back() == '\n')) {
+    while (!token.empty() && (token.back() == ' ' || token.back() == '\t' || token.back() == '\r' ||
+                              token.back() == '\n')) {
         token.remove_suffix(1);
     }
     if (type == ondemand::json_type::string) {
@@ -334,9 +335,8 @@ bool rootObject(GeoJsonReader::Work* work, std::string_view text, ondemand::docu
                 ondemand::object* object, Refusal* refusal) {
     work->padded.assign(text);
     work->padded.resize(text.size() + simdjson::SIMDJSON_PADDING);
-    if (error_code e =
-            work->parser.iterate(work->padded.data(), text.size(), work->padded.size())
-                .get(*document)) {
+    if (error_code e = work->parser.iterate(work->padded.data(), text.size(), work->padded.size())
+                           .get(*document)) {
         return refusal->syntax(e);
     }
     if (error_code e = document->get_object().get(*object)) {

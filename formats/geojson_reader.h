@@ -14,7 +14,7 @@
 #include "formats/shape.h"
 
 class GeoJsonReader {
-public:
+  public:
     GeoJsonReader();
     ~GeoJsonReader();
     GeoJsonReader(const GeoJsonReader&) = delete;
@@ -29,6 +29,6 @@ public:
 
     struct Work;
 
-private:
+  private:
     std::unique_ptr<Work> work;
 };

@@ -23,8 +23,9 @@ std::string crossingText(const PreparedOperand& rings, const RingCrossing& c,
     const PreparedRing& second = rings[c.ring[1]];
     std::string text;
     if (c.ring[0] == c.ring[1]) {
-        text = "ring " + std::to_string(first.number) + " crosses itself: " +
-               edgeText(first, c.edge[0]) + " and " + edgeText(second, c.edge[1]);
+        text = "ring " + std::to_string(first.number) +
+               " crosses itself: " + edgeText(first, c.edge[0]) + " and " +
+               edgeText(second, c.edge[1]);
     } else {
         text = "ring " + std::to_string(first.number) + " and ring " +
                std::to_string(second.number) + " cross: " + edgeText(first, c.edge[0]) +

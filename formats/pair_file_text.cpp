@@ -34,8 +34,9 @@ bool readRing(std::string_view* text, char name, RingPoints* ring, std::string* 
     const std::string_view countToken = nextToken(text);
     size_t count = 0;
     if (!parseCount(countToken, &count)) {
-        *problem = countToken.empty() ? std::string("the file ends before ") + name + "'s count"
-                                      : std::string(1, name) + "'s vertex count is not a whole number";
+        *problem = countToken.empty()
+                       ? std::string("the file ends before ") + name + "'s count"
+                       : std::string(1, name) + "'s vertex count is not a whole number";
         return false;
     }
     if (count > text->size()) {
@@ -48,10 +49,10 @@ bool readRing(std::string_view* text, char name, RingPoints* ring, std::string* 
             const std::string_view token = nextToken(text);
             double value;
             if (!parseCoordinate(token, &value)) {
-                *problem = token.empty() ? std::string("the file ends within ") + name
-                                         : std::string(1, name) + "'s " + (axis == 0 ? "x" : "y") +
-                                               " value " + std::to_string(i + 1) +
-                                               " is not a finite number";
+                *problem = token.empty()
+                               ? std::string("the file ends within ") + name
+                               : std::string(1, name) + "'s " + (axis == 0 ? "x" : "y") +
+                                     " value " + std::to_string(i + 1) + " is not a finite number";
                 return false;
             }
             (axis == 0 ? (*ring)[i].x : (*ring)[i].y) = value;

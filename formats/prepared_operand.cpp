@@ -27,9 +27,8 @@ PreparedRing cleanRing(const RingPoints& read, const UnitFrame& frame, int* repe
     }
     // The first vertex dropped for coming back onto the first is the closing vertex; any more
     // that do are repeats.
-    while (ring.vertices.size() > 1 &&
-           samePoint(ring.vertices.front().x, ring.vertices.front().y, ring.vertices.back().x,
-                     ring.vertices.back().y)) {
+    while (ring.vertices.size() > 1 && samePoint(ring.vertices.front().x, ring.vertices.front().y,
+                                                 ring.vertices.back().x, ring.vertices.back().y)) {
         *repeats += *closing ? 1 : 0;
         *closing = true;
         ring.vertices.pop_back();
@@ -54,9 +53,33 @@ void noteDropped(const char* name, int number, int repeats, bool closing, Cleani
         note += " and ";
     }
     if (repeats > 0) {
-        note += std::to_string(repeats) + (repeats == 1 ? " repeated vertex" : " repeated vertices");
+        note +=
+            std::to_string(repeats) + (repeats == 1 ? " repeated vertex" : " repeated vertices");
     }
     notes->dropped.push_back(note + " dropped");
+}
+
+// Whether every vertex lies within the tolerance of the line through the first vertex and
+// the one farthest from it. A ring whose lobes cancel out (a bow tie) has no area either,
+// but crosses itself, which the checks refuse.
+bool collinear(const RingPoints& ring) {
+    const Point& first = ring[0];
+    const Point* farthest = &first;
+    for (const Point& p : ring) {
+        if (std::hypot(p.x - first.x, p.y - first.y) >
+            std::hypot(farthest->x - first.x, farthest->y - first.y)) {
+            farthest = &p;
+        }
+    }
+    const double length = std::hypot(farthest->x - first.x, farthest->y - first.y);
+    for (const Point& p : ring) {
+        const double cross =
+            (farthest->x - first.x) * (p.y - first.y) - (farthest->y - first.y) * (p.x - first.x);
+        if (std::fabs(cross) > EPSILON * length) {
+            return false;
+        }
+    }
+    return true;
 }
 
 // Why the ring cannot enclose anything, or nullptr when it can.
@@ -64,7 +87,7 @@ const char* degeneracy(const PreparedRing& ring) {
     if (ring.vertices.size() < 3) {
         return "fewer than 3 distinct vertices";
     }
-    if (std::fabs(ringTwiceArea(ring.vertices)) <= EPSILON * ringPerimeter(ring.vertices)) {
+    if (collinear(ring.vertices)) {
         return "no area";
     }
     return nullptr;
@@ -91,18 +114,18 @@ PreparedOperand prepareOperand(const Shape& shape, const UnitFrame& frame, const
         noteDropped(name, outerNumber, repeats, closing, notes);
         const char* outerFault = degeneracy(outer);
         if (outerFault != nullptr) {
-            std::string warning = "warning: " + ringName(name, outerNumber) + " dropped: " + outerFault;
+            std::string warning =
+                "warning: " + ringName(name, outerNumber) + " dropped: " + outerFault;
             if (!part.holes.empty()) {
-                warning += part.holes.size() == 1 ? ", and the hole in it"
-                                                  : ", and the " + std::to_string(part.holes.size()) +
-                                                        " holes in it";
+                warning += part.holes.size() == 1
+                               ? ", and the hole in it"
+                               : ", and the " + std::to_string(part.holes.size()) + " holes in it";
             }
             notes->warnings.push_back(warning);
             number += static_cast<int>(part.holes.size());
             continue;
         }
         outer.number = outerNumber;
-        turnTo(&outer, true);
         const int outerIndex = static_cast<int>(rings.size());
         rings.push_back(std::move(outer));
         for (const RingPoints& read : part.holes) {
@@ -117,9 +140,14 @@ PreparedOperand prepareOperand(const Shape& shape, const UnitFrame& frame, const
             }
             hole.hole = true;
             hole.outer = outerIndex;
-            turnTo(&hole, false);
             rings.push_back(std::move(hole));
         }
     }
     return rings;
+}
+
+void turnRingsToTheirSense(PreparedOperand* rings) {
+    for (PreparedRing& ring : *rings) {
+        turnTo(&ring, !ring.hole);
+    }
 }

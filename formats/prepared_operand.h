@@ -1,12 +1,13 @@
 #pragma once
 
-// An operand made ready for the engine: mapped into the unit frame, cleaned, and each ring
-// turned to its sense (outer rings counter-clockwise, holes clockwise).
+// An operand made ready for the engine: mapped into the unit frame and cleaned; then, for the
+// engine's rings, each ring turned to its sense (outer rings counter-clockwise, holes
+// clockwise).
 //
 // The cleaning drops a vertex that repeats the one before it within the engine's tolerance
 // (1e-7 in the unit frame), and a closing vertex that repeats the first; then a ring left with
-// fewer than 3 vertices or no area (thinner than the tolerance), and with an outer ring the
-// holes in it. What it dropped is said in notes, each line ready for standard error.
+// fewer than 3 vertices or no area (all its vertices within the tolerance of one line), and with an
+// outer ring the holes in it. What it dropped is said in notes, each line ready for standard error.
 
 #include <cstdint>
 #include <string>
@@ -32,5 +33,8 @@ struct CleaningNotes {
 };
 
 // The operand named name ("A" or "B"); shape must outlive the result, which points into it.
+// Rings keep the sense they were read in.
 PreparedOperand prepareOperand(const Shape& shape, const UnitFrame& frame, const char* name,
                                CleaningNotes* notes);
+
+void turnRingsToTheirSense(PreparedOperand* rings);

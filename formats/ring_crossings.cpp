@@ -30,7 +30,7 @@ struct CellRange {
 };
 
 class EdgeGrid {
-public:
+  public:
     explicit EdgeGrid(const PreparedOperand& rings) : rings_(rings) {
         double minX = INFINITY, minY = INFINITY, maxX = -INFINITY, maxY = -INFINITY;
         for (int r = 0; r < static_cast<int>(rings.size()); ++r) {
@@ -42,7 +42,8 @@ public:
             }
         }
         const size_t edgeCount = edges_.size();
-        side_ = std::max(1, std::min(4096, static_cast<int>(std::sqrt(static_cast<double>(edgeCount)))));
+        side_ = std::max(
+            1, std::min(4096, static_cast<int>(std::sqrt(static_cast<double>(edgeCount)))));
         originX_ = minX - EPSILON;
         originY_ = minY - EPSILON;
         cellWidth_ = std::max((maxX - minX + 2 * EPSILON) / side_, EPSILON);
@@ -95,7 +96,7 @@ public:
         return false;
     }
 
-private:
+  private:
     int cellOf(double value, double origin, double size) const {
         const double cell = std::floor((value - origin) / size);
         return static_cast<int>(std::clamp(cell, 0.0, static_cast<double>(side_ - 1)));

@@ -28,7 +28,8 @@ double distanceToSegment(Point point, Point a, Point b) {
     const double dx = b.x - a.x;
     const double dy = b.y - a.y;
     const double squaredLength = dx * dx + dy * dy;
-    double t = squaredLength > 0 ? ((point.x - a.x) * dx + (point.y - a.y) * dy) / squaredLength : 0;
+    double t =
+        squaredLength > 0 ? ((point.x - a.x) * dx + (point.y - a.y) * dy) / squaredLength : 0;
     t = t < 0 ? 0 : t > 1 ? 1 : t;
     return std::hypot(point.x - (a.x + t * dx), point.y - (a.y + t * dy));
 }

@@ -15,7 +15,7 @@ struct BandedEdge {
 // Edges filed by the bands of height they span, so that a horizontal ray meets only the
 // edges of its own band.
 class HeightBands {
-public:
+  public:
     explicit HeightBands(const PreparedOperand& rings) {
         size_t edgeCount = 0;
         double minY = INFINITY, maxY = -INFINITY;
@@ -45,7 +45,7 @@ public:
 
     const std::vector<BandedEdge>& bandAt(double y) const { return bands_[bandOf(y)]; }
 
-private:
+  private:
     size_t bandOf(double y) const {
         const double band = std::floor((y - minY_) / height_);
         return static_cast<size_t>(std::clamp(band, 0.0, static_cast<double>(count_ - 1)));

@@ -33,9 +33,12 @@ void appendWktRing(std::string* text, const RingPoints& ring) {
 // The length of the well-formed UTF-8 sequence at the start of bytes, 0 when there is none.
 size_t utf8Length(std::string_view bytes) {
     const unsigned char lead = static_cast<unsigned char>(bytes[0]);
-    const size_t length = lead < 0x80 ? 1 : lead < 0xC2 ? 0 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3
-                                        : lead < 0xF5   ? 4
-                                                        : 0;
+    const size_t length = lead < 0x80   ? 1
+                          : lead < 0xC2 ? 0
+                          : lead < 0xE0 ? 2
+                          : lead < 0xF0 ? 3
+                          : lead < 0xF5 ? 4
+                                        : 0;
     if (length == 0 || length > bytes.size()) {
         return 0;
     }

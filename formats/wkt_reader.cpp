@@ -9,18 +9,18 @@ namespace {
 
 // Reads geometries from text, keeping the place reached for its messages.
 class WktReader {
-public:
+  public:
     explicit WktReader(std::string_view text) : text_(text) {}
 
     bool readGeometry(Shape* shape) {
         shape->clear();
         const std::string_view word = readWord();
-        const bool multi = strncasecmp(word.data(), "MULTIPOLYGON", word.size()) == 0 &&
-                           word.size() == 12;
+        const bool multi =
+            strncasecmp(word.data(), "MULTIPOLYGON", word.size()) == 0 && word.size() == 12;
         if (!multi && !(word.size() == 7 && strncasecmp(word.data(), "POLYGON", 7) == 0)) {
-            return fail(word.empty() ? "POLYGON or MULTIPOLYGON expected"
-                                     : "only POLYGON and MULTIPOLYGON are read, not " +
-                                           std::string(word));
+            return fail(word.empty()
+                            ? "POLYGON or MULTIPOLYGON expected"
+                            : "only POLYGON and MULTIPOLYGON are read, not " + std::string(word));
         }
         if (peekWordIsEmpty()) {
             readWord();
@@ -51,7 +51,7 @@ public:
 
     const std::string& problem() const { return problem_; }
 
-private:
+  private:
     bool readPolygon(ShapePart* part) {
         if (!take('(') || !readRing(&part->outer)) {
             return false;

@@ -43,13 +43,15 @@ bool readAnyPair(const std::string& text, ShapePair* pair, std::string* problem)
 
 const std::string square = "[[0,0],[1,0],[1,1],[0,1],[0,0]]";
 const std::string hole = "[[0.2,0.2],[0.2,0.4],[0.4,0.4],[0.2,0.2]]";
-const std::string polygonWithHole = "{\"type\":\"Polygon\",\"coordinates\":[" + square + "," + hole + "]}";
-const std::string multiPolygon = "{\"coordinates\":[[" + square + "],[" + square + "," + hole +
-                                 "]],\"type\":\"MultiPolygon\"}";
+const std::string polygonWithHole =
+    "{\"type\":\"Polygon\",\"coordinates\":[" + square + "," + hole + "]}";
+const std::string multiPolygon =
+    "{\"coordinates\":[[" + square + "],[" + square + "," + hole + "]],\"type\":\"MultiPolygon\"}";
 
 std::string collection(const std::string& first, const std::string& second) {
     return "{\"type\":\"FeatureCollection\",\"features\":[{\"type\":\"Feature\",\"properties\":{},"
-           "\"geometry\":" + first + "},{\"geometry\":" + second + ",\"type\":\"Feature\"}]}";
+           "\"geometry\":" +
+           first + "},{\"geometry\":" + second + ",\"type\":\"Feature\"}]}";
 }
 
 struct PairCase {
@@ -83,26 +85,34 @@ TEST_P(PairReading, ReadsOrRefuses) {
 INSTANTIATE_TEST_SUITE_P(
     Formats, PairReading,
     ::testing::Values(
-        PairCase{"pair_file", "3\n0.1 0.9 0.5\n0.1 0.1 0.8\n4 0 1 1 0 0 0 1 1 trailing words", "1:3",
-                 "1:4"},
+        PairCase{"pair_file", "3\n0.1 0.9 0.5\n0.1 0.1 0.8\n4 0 1 1 0 0 0 1 1 trailing words",
+                 "1:3", "1:4"},
         PairCase{"pair_file_of_many_vertices",
-                 "200\n" + std::string(400, '1').replace(0, 400, [] {
-                     std::string s;
-                     for (int i = 0; i < 400; ++i) s += "0.5 ";
-                     return s;
-                 }()) + "0\n",
+                 "200\n" +
+                     std::string(400, '1').replace(0, 400,
+                                                   [] {
+                                                       std::string s;
+                                                       for (int i = 0; i < 400; ++i)
+                                                           s += "0.5 ";
+                                                       return s;
+                                                   }()) +
+                     "0\n",
                  "1:200", "0:"},
         PairCase{"pair_file_with_plus_and_exponent", "3 +0.1 1e-1 .5 0 0 1 3 0 1 0 0 0 1", "1:3",
                  "1:3"},
         PairCase{"geojson_collection", collection(polygonWithHole, multiPolygon), "1:5+4",
                  "2:5,5+4"},
-        PairCase{"geojson_altitude", collection("{\"type\":\"Polygon\",\"coordinates\":[[[0,0,9],[1,0,9],[0,1,9]]]}", polygonWithHole), "1:3", "1:5+4"},
+        PairCase{"geojson_altitude",
+                 collection("{\"type\":\"Polygon\",\"coordinates\":[[[0,0,9],[1,0,9],[0,1,9]]]}",
+                            polygonWithHole),
+                 "1:3", "1:5+4"},
         PairCase{"geojson_empty_geometries",
                  collection("{\"type\":\"MultiPolygon\",\"coordinates\":[]}",
                             "{\"type\":\"Polygon\",\"coordinates\":[[]]}"),
                  "0:", "0:"},
-        PairCase{"wkt_pair", "POLYGON ((0 0, 1 0, 1 1, 0 0), (0.5 0.2, 0.9 0.2, 0.9 0.6, 0.5 0.2))\n"
-                             "multipolygon (((0 0, 1 0, 0 1)), ((2 2, 3 2, 2 3, 2 2)))",
+        PairCase{"wkt_pair",
+                 "POLYGON ((0 0, 1 0, 1 1, 0 0), (0.5 0.2, 0.9 0.2, 0.9 0.6, 0.5 0.2))\n"
+                 "multipolygon (((0 0, 1 0, 0 1)), ((2 2, 3 2, 2 3, 2 2)))",
                  "1:4+4", "2:3,4"},
         PairCase{"wkt_empty", "POLYGON EMPTY\tMULTIPOLYGON EMPTY", "0:", "0:"},
         PairCase{"truncated_json", collection(polygonWithHole, multiPolygon).substr(0, 90),
@@ -124,17 +134,17 @@ INSTANTIATE_TEST_SUITE_P(
                  collection("{\"type\":\"MultiPolygon\",\"coordinates\":[" + square + "]}",
                             polygonWithHole),
                  "not GeoJSON: the coordinates of a MultiPolygon nest as a Polygon's", ""},
-        PairCase{"line_string",
-                 collection("{\"type\":\"LineString\",\"coordinates\":[[0,0],[1,1]]}",
-                            polygonWithHole),
-                 "not GeoJSON: coordinates nest 2 arrays deep", ""},
+        PairCase{
+            "line_string",
+            collection("{\"type\":\"LineString\",\"coordinates\":[[0,0],[1,1]]}", polygonWithHole),
+            "not GeoJSON: coordinates nest 2 arrays deep", ""},
         PairCase{"point_geometry",
                  collection("{\"type\":\"Point\",\"coordinates\":[[[0,0]]]}", polygonWithHole),
                  "not GeoJSON: a Point is not a Polygon or MultiPolygon", ""},
         PairCase{"three_features",
-                 collection(polygonWithHole, multiPolygon).insert(
-                     collection(polygonWithHole, multiPolygon).size() - 2,
-                     ",{\"type\":\"Feature\",\"geometry\":" + polygonWithHole + "}"),
+                 collection(polygonWithHole, multiPolygon)
+                     .insert(collection(polygonWithHole, multiPolygon).size() - 2,
+                             ",{\"type\":\"Feature\",\"geometry\":" + polygonWithHole + "}"),
                  "not GeoJSON: a FeatureCollection of more than two features", ""},
         PairCase{"one_geometry_for_a_pair", polygonWithHole,
                  "not GeoJSON: a pair is a FeatureCollection of two features, not a Polygon", ""},
@@ -156,8 +166,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "not WKT: only POLYGON and MULTIPOLYGON are read, not POINT", ""},
         PairCase{"pair_file_infinity", "3\ninf 1 0\n0 0 1\n3 0 1 0 0 0 1",
                  "A's x value 1 is not a finite number", ""},
-        PairCase{"pair_file_short", "3\n0 1 0\n0 0 1\n3 0 1 0 0 0", "the file ends within B",
-                 ""},
+        PairCase{"pair_file_short", "3\n0 1 0\n0 0 1\n3 0 1 0 0 0", "the file ends within B", ""},
         PairCase{"pair_file_count_beyond_the_text", "99999999999 0 1",
                  "A's count is larger than the file", ""}),
     [](const ::testing::TestParamInfo<PairCase>& info) { return std::string(info.param.name); });
@@ -166,8 +175,8 @@ TEST(OperandReading, GeoJsonFeatureAndWktGeometryAlone) {
     GeoJsonReader reader;
     Shape shape;
     std::string problem;
-    ASSERT_TRUE(reader.readShape("{\"type\":\"Feature\",\"geometry\":" + multiPolygon + "}",
-                                 &shape, &problem))
+    ASSERT_TRUE(reader.readShape("{\"type\":\"Feature\",\"geometry\":" + multiPolygon + "}", &shape,
+                                 &problem))
         << problem;
     EXPECT_EQ(summary(shape), "2:5,5+4");
     EXPECT_FALSE(reader.readShape("{\"type\":\"Feature\",\"geometry\":null}", &shape, &problem));
@@ -183,21 +192,21 @@ TEST(StreamLineReading, KeepsTheIdOfEveryLine) {
     ShapePair pair;
     std::string id;
     std::string problem;
-    ASSERT_TRUE(reader.readStreamLine("{\"id\": \"p\\u00e9 1\", \"a\": " + polygonWithHole +
-                                          ", \"b\": " + multiPolygon + "}",
-                                      &id, &pair, &problem))
+    ASSERT_TRUE(reader.readStreamLine(
+        "{\"id\": \"p\\u00e9 1\", \"a\": " + polygonWithHole + ", \"b\": " + multiPolygon + "}",
+        &id, &pair, &problem))
         << problem;
     EXPECT_EQ(id, "\"p\\u00e9 1\"");
     EXPECT_EQ(summary(pair.a) + " " + summary(pair.b), "1:5+4 2:5,5+4");
 
-    EXPECT_FALSE(reader.readStreamLine("{\"a\": {\"type\": \"Polygon\"}, \"b\": " + multiPolygon +
-                                           ", \"id\": 17}",
-                                       &id, &pair, &problem));
+    EXPECT_FALSE(reader.readStreamLine(
+        "{\"a\": {\"type\": \"Polygon\"}, \"b\": " + multiPolygon + ", \"id\": 17}", &id, &pair,
+        &problem));
     EXPECT_EQ(id, "17");
     EXPECT_EQ(problem, "not GeoJSON: a Polygon without \"coordinates\"");
 
-    EXPECT_FALSE(reader.readStreamLine("{\"id\": 3, \"a\": " + polygonWithHole + "}", &id, &pair,
-                                       &problem));
+    EXPECT_FALSE(
+        reader.readStreamLine("{\"id\": 3, \"a\": " + polygonWithHole + "}", &id, &pair, &problem));
     EXPECT_EQ(problem, "not GeoJSON: a line without \"b\"");
     EXPECT_FALSE(reader.readStreamLine("{\"id\": [3]}", &id, &pair, &problem));
     EXPECT_EQ(problem, "not GeoJSON: an \"id\" that is not a string or a number");
