@@ -1,5 +1,5 @@
 // The listing of voxtela-batch is the Disk File listing of the interactive program, byte
-// for byte, whether it goes to standard output or into a file.
+// for byte, in a file; on standard output a line end follows it.
 
 #include <gtest/gtest.h>
 
@@ -57,7 +57,7 @@ TEST_P(ListingOutput, IsTheDiskFileListing) {
 
     BatchRun toStandardOutput = runBatchTool({c.operationWord, c.input});
     EXPECT_EQ(toStandardOutput.status, 0) << toStandardOutput.err;
-    EXPECT_EQ(toStandardOutput.out, expected);
+    EXPECT_EQ(toStandardOutput.out, expected + "\n");
 
     BatchRun toFile = runBatchTool({c.operationWord, c.input, "--listing", "listing.txt"});
     EXPECT_EQ(toFile.status, 0) << toFile.err;
@@ -84,7 +84,7 @@ TEST_F(ListingTool, HeadingAndBlocks) {
               "P0 : island : 4 vertices\n"
               "(0.1000,0.1000) (0.9000,0.1000) (0.9000,0.9000) (0.1000,0.9000) \n"
               "P1 : hole : 3 vertices\n"
-              "(0.5000,0.7000) (0.7000,0.3000) (0.3000,0.3000) ");
+              "(0.5000,0.7000) (0.7000,0.3000) (0.3000,0.3000) \n");
 }
 
 TEST_F(ListingTool, FileIsReplacedWhole) {
@@ -120,9 +120,11 @@ TEST_F(ListingTool, IsWhatTheInteractiveDiskFileWrites) {
     const std::string expected = fileText("interactive.txt");
     ASSERT_NE(expected, "") << "the interactive program wrote no listing";
 
-    BatchRun batch = runBatchTool({"union", "pdat1"});
-    EXPECT_EQ(batch.status, 0) << batch.err;
-    EXPECT_EQ(batch.out, expected);
+    for (const char* mode : {"--as-program", "--verbose"}) {
+        BatchRun batch = runBatchTool({"union", "pdat1", mode});
+        EXPECT_EQ(batch.status, 0) << batch.err;
+        EXPECT_EQ(batch.out, expected + "\n") << mode;
+    }
 }
 #endif
 
