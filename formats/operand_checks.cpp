@@ -1,8 +1,11 @@
 #include "formats/operand_checks.h"
 
+#include <cmath>
+
 #include "formats/number_text.h"
 #include "formats/ring_crossings.h"
 #include "formats/ring_nesting.h"
+#include "geometry/tolerance.h"
 
 namespace {
 
@@ -15,6 +18,34 @@ std::string edgeText(const PreparedRing& ring, uint32_t edge) {
     text += ", ";
     appendPosition(&text, (*ring.read)[to]);
     return text + ")";
+}
+
+// The crossing in the input's coordinates: an end of one of the edges as read where it lies
+// at one, else the crossing of the two edges as read, which no mapping has rounded.
+Point crossingAsRead(const PreparedOperand& rings, const RingCrossing& c, const UnitFrame& frame) {
+    Point ends[2][2];
+    for (int k = 0; k < 2; ++k) {
+        const PreparedRing& ring = rings[c.ring[k]];
+        for (int end = 0; end < 2; ++end) {
+            const uint32_t vertex = (c.edge[k] + end) % ring.vertices.size();
+            if (std::hypot(ring.vertices[vertex].x - c.at.x, ring.vertices[vertex].y - c.at.y) <=
+                EPSILON) {
+                return (*ring.read)[ring.source[vertex]];
+            }
+            ends[k][end] = (*ring.read)[ring.source[vertex]];
+        }
+    }
+    auto cross = [](Point o, Point a, Point b) {
+        return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
+    };
+    const double c1 = cross(ends[0][0], ends[0][1], ends[1][0]);
+    const double c2 = cross(ends[0][0], ends[0][1], ends[1][1]);
+    if (c1 == c2) {
+        return fromUnit(frame, c.at);
+    }
+    const double t = c1 / (c1 - c2);
+    return {ends[1][0].x + t * (ends[1][1].x - ends[1][0].x),
+            ends[1][0].y + t * (ends[1][1].y - ends[1][0].y)};
 }
 
 std::string crossingText(const PreparedOperand& rings, const RingCrossing& c,
@@ -33,7 +64,7 @@ std::string crossingText(const PreparedOperand& rings, const RingCrossing& c,
                " of ring " + std::to_string(second.number);
     }
     text += " meet at ";
-    appendPosition(&text, fromUnit(frame, c.at));
+    appendPosition(&text, crossingAsRead(rings, c, frame));
     return text;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "formats/ring_geometry.h"
 #include "geometry/segment_intersection.h"
 
 namespace {
@@ -122,15 +123,55 @@ double cross(Point o, Point a, Point b) {
     return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
 }
 
+double distance(Point p, Point q) {
+    return std::hypot(p.x - q.x, p.y - q.y);
+}
+
 // -1, 0 or 1: the side of p against the line through a and b, 0 within the tolerance of it.
 int sideOf(Point p, Point a, Point b) {
-    const double length = std::hypot(b.x - a.x, b.y - a.y);
     const double c = cross(a, b, p);
-    return std::fabs(c) <= EPSILON * length ? 0 : c > 0 ? 1 : -1;
+    return std::fabs(c) <= EPSILON * distance(a, b) ? 0 : c > 0 ? 1 : -1;
 }
 
 bool near(Point p, Point q) {
-    return samePoint(p.x, p.y, q.x, q.y);
+    return distance(p, q) <= EPSILON;
+}
+
+// How two segments meet, with distances measured as distances: the kernel's own tests
+// measure some of them as products, which for the short edges of a large ring let far
+// apart edges meet.
+enum class Meeting { None, Crossing, Touch, Overlap };
+
+Meeting meetSegments(Segment e, Segment f, Point* at) {
+    const Point e1 = segmentStart(e), e2 = segmentEnd(e), f1 = segmentStart(f), f2 = segmentEnd(f);
+    // The ends that lie on the other segment.
+    const Point ends[4] = {e1, e2, f1, f2};
+    const bool onOther[4] = {
+        distanceToSegment(e1, f1, f2) <= EPSILON, distanceToSegment(e2, f1, f2) <= EPSILON,
+        distanceToSegment(f1, e1, e2) <= EPSILON, distanceToSegment(f2, e1, e2) <= EPSILON};
+    const Point* first = nullptr;
+    for (int i = 0; i < 4; ++i) {
+        if (!onOther[i]) {
+            continue;
+        }
+        if (first != nullptr && !near(*first, ends[i])) {
+            *at = *first;
+            return Meeting::Overlap;
+        }
+        first = first == nullptr ? &ends[i] : first;
+    }
+    if (first != nullptr) {
+        *at = *first;
+        return Meeting::Touch;
+    }
+    const double c1 = cross(e1, e2, f1), c2 = cross(e1, e2, f2);
+    const double c3 = cross(f1, f2, e1), c4 = cross(f1, f2, e2);
+    if ((c1 > 0) == (c2 > 0) || (c3 > 0) == (c4 > 0) || c1 == c2) {
+        return Meeting::None;
+    }
+    const double t = c1 / (c1 - c2);
+    *at = {f1.x + t * (f2.x - f1.x), f1.y + t * (f2.y - f1.y)};
+    return Meeting::Crossing;
 }
 
 // The vertex of edge e that lies at q, as an index into its ring; -1 when neither does.
@@ -176,20 +217,20 @@ bool adjacent(const PreparedOperand& rings, EdgeRef e, EdgeRef f) {
     return e.ring == f.ring && ((e.edge + 1) % n == f.edge || (f.edge + 1) % n == e.edge);
 }
 
-// Neighbours meet at their shared vertex; they cross when one folds back along the other.
+// Neighbours p->q and q->r meet at q; they cross when one folds back along the other.
 bool foldsBack(const PreparedOperand& rings, EdgeRef e, EdgeRef f, Point* at) {
     const uint32_t n = static_cast<uint32_t>(rings[e.ring].vertices.size());
     const EdgeRef first = (e.edge + 1) % n == f.edge ? e : f;
-    const EdgeRef second = (e.edge + 1) % n == f.edge ? f : e;
-    const Segment a = segmentOf(rings, first);
-    const Segment b = segmentOf(rings, second);
-    double t;
-    if (pointOnSegment(segmentStart(a), b, &t)) {
-        *at = segmentStart(a);
+    const Point p = vertexAt(rings, first.ring, first.edge);
+    const Point q = vertexAt(rings, first.ring, int64_t{first.edge} + 1);
+    const Point r = vertexAt(rings, first.ring, int64_t{first.edge} + 2);
+    const bool backwards = (p.x - q.x) * (r.x - q.x) + (p.y - q.y) * (r.y - q.y) > 0;
+    if (backwards && distanceToSegment(r, q, p) <= EPSILON) {
+        *at = r;
         return true;
     }
-    if (pointOnSegment(segmentEnd(b), a, &t)) {
-        *at = segmentEnd(b);
+    if (backwards && distanceToSegment(p, q, r) <= EPSILON) {
+        *at = p;
         return true;
     }
     return false;
@@ -200,20 +241,15 @@ bool edgesCross(const PreparedOperand& rings, EdgeRef e, EdgeRef f, Point* at) {
     if (adjacent(rings, e, f)) {
         return foldsBack(rings, e, f, at);
     }
-    Segment met;
-    const int meeting = segmentIntersection(&met, segmentOf(rings, e), segmentOf(rings, f));
-    if (meeting == 0) {
+    const Meeting meeting = meetSegments(segmentOf(rings, e), segmentOf(rings, f), at);
+    if (meeting == Meeting::None) {
         return false;
     }
-    *at = segmentStart(met);
-    if (e.ring == f.ring || (meeting == 2 && !near(segmentStart(met), segmentEnd(met)))) {
+    if (e.ring == f.ring || meeting != Meeting::Touch) {
         return true;
     }
     const int64_t ev = vertexAtPoint(rings, e, *at);
     const int64_t fv = vertexAtPoint(rings, f, *at);
-    if (ev < 0 && fv < 0) {
-        return true;
-    }
     return fv >= 0 ? passesThrough(rings, e, ev, f.ring, fv, *at)
                    : passesThrough(rings, f, fv, e.ring, ev, *at);
 }
