@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/engine.h"
 #include "geometry/point.h"
 #include "tests/support/scratch_folder.h"
 #include "tests/support/text_file.h"
@@ -86,4 +87,22 @@ inline std::string pairText(const std::vector<Point>& a, const std::vector<Point
 inline std::vector<Point> squareAt(double left, double bottom, double side) {
     return {
         {left, bottom}, {left + side, bottom}, {left + side, bottom + side}, {left, bottom + side}};
+}
+
+// What the unbound engine computes for a pair of single rings as the tool hands them over:
+// in the unit square, as read.
+struct UnboundResult {
+    Outcome outcome;
+    std::vector<ResultComponent> components;
+    std::vector<Point> vertices;
+};
+
+inline UnboundResult unboundResult(Operation operation, const std::vector<Point>& a,
+                                   const std::vector<Point>& b) {
+    Engine engine(EngineMode::Unbound);
+    UnboundResult result;
+    result.outcome = engine.compute(operation, a, b);
+    result.components.assign(engine.components().begin(), engine.components().end());
+    result.vertices.assign(engine.vertices().begin(), engine.vertices().end());
+    return result;
 }

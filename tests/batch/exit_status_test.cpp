@@ -167,7 +167,8 @@ INSTANTIATE_TEST_SUITE_P(
                  {"union", "overlap.dat", "--svg", "."},
                  2,
                  "voxtela-batch: cannot write .: Is a directory\n"},
-        ExitCase{"program: twenty components", {"intersection", "comb-20.dat", "--as-program"}, 0, ""},
+        ExitCase{
+            "program: twenty components", {"intersection", "comb-20.dat", "--as-program"}, 0, ""},
         ExitCase{"program: count above capacity",
                  {"union", "count-101.dat", "--as-program"},
                  2,
@@ -249,7 +250,8 @@ TEST_F(BatchTool, FullStandardOutputIsAFailure) {
         EXPECT_EQ(run.status, 2);
     }
     BatchRun listing = runBatchTool({"union", "overlap.dat"}, "/dev/full");
-    EXPECT_EQ(listing.err, "voxtela-batch: cannot write to standard output: No space left on device\n");
+    EXPECT_EQ(listing.err,
+              "voxtela-batch: cannot write to standard output: No space left on device\n");
 }
 
 }  // namespace

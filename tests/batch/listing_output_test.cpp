@@ -1,5 +1,6 @@
 // The listing of voxtela-batch is the Disk File listing of the interactive program, byte
-// for byte, in a file; on standard output a line end follows it.
+// for byte, in a file; on standard output a line end follows it. Under --as-program it lists
+// the program's own result.
 
 #include <gtest/gtest.h>
 
@@ -55,11 +56,12 @@ TEST_P(ListingOutput, IsTheDiskFileListing) {
     const ListingCase& c = GetParam();
     const std::string expected = diskFileListing(c);
 
-    BatchRun toStandardOutput = runBatchTool({c.operationWord, c.input});
+    BatchRun toStandardOutput = runBatchTool({c.operationWord, c.input, "--as-program"});
     EXPECT_EQ(toStandardOutput.status, 0) << toStandardOutput.err;
     EXPECT_EQ(toStandardOutput.out, expected + "\n");
 
-    BatchRun toFile = runBatchTool({c.operationWord, c.input, "--listing", "listing.txt"});
+    BatchRun toFile =
+        runBatchTool({c.operationWord, c.input, "--listing", "listing.txt", "--as-program"});
     EXPECT_EQ(toFile.status, 0) << toFile.err;
     EXPECT_EQ(toFile.out, "");
     EXPECT_EQ(fileText("listing.txt"), expected);
