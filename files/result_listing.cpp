@@ -2,6 +2,8 @@
 
 #include <cstdarg>
 #include <cstdio>
+#include <string>
+#include <vector>
 
 #include "files/safe_write.h"
 #include "files/source_record.h"
@@ -26,14 +28,12 @@ const ListingStyle listingStyles[2] = {
 // Room for a pair of the largest finite doubles in fixed notation.
 constexpr int PIECE_SIZE = 720;
 
-void writeUpperCaseName(const ListingOutput* output) {
-    char name[SOURCE_NAME_SIZE];
-    int i = 0;
-    for (; i < SOURCE_NAME_SIZE - 1 && sourceName[i] != '\0'; ++i) {
-        name[i] = upperCase(sourceName[i]);
+void writeUpperCaseName(const char* sourceName, const ListingOutput* output) {
+    std::string name;
+    for (const char* c = sourceName; *c != '\0'; ++c) {
+        name += upperCase(*c);
     }
-    name[i] = '\0';
-    output->write(name, output->context);
+    output->write(name.c_str(), output->context);
 }
 
 void writeFormatted(const ListingOutput* output, const char* format, ...)
@@ -48,16 +48,16 @@ void writeFormatted(const ListingOutput* output, const char* format, ...) {
     output->write(piece, output->context);
 }
 
-void writePolygonBlock(const ListingStyle& style, const ListingOutput* output, int index) {
-    const Polygon& polygon = resultPolygons[index];
-    writeFormatted(output, "\nP%d :", index);
-    output->write(resultIsHole[index] ? " hole :" : " island :", output->context);
-    writeFormatted(output, " %d vertices\n", polygon.count);
-    for (int i = 0; i < polygon.count && i < MAX_VERTICES; ++i) {
+void writeComponentBlock(const ListingStyle& style, const ListingOutput* output, size_t index,
+                         const ListedComponent& component) {
+    writeFormatted(output, "\nP%zu :", index);
+    output->write(component.hole ? " hole :" : " island :", output->context);
+    writeFormatted(output, " %zu vertices\n", component.vertices.size());
+    for (const Point& vertex : component.vertices) {
         if (output->beforeVertexPair != nullptr) {
             output->beforeVertexPair(output->context);
         }
-        writeFormatted(output, style.vertexFormat, polygon.x[i], polygon.y[i]);
+        writeFormatted(output, style.vertexFormat, vertex.x, vertex.y);
     }
 }
 
@@ -65,29 +65,61 @@ void writeToFile(const char* text, void* context) {
     fputs(text, static_cast<FILE*>(context));
 }
 
-int writeDiskListing(FILE* file, const void*) {
+int writeDiskListing(FILE* file, const void* context) {
     ListingOutput output = {writeToFile, nullptr, file};
-    writeListing(DISK_LISTING, &output);
+    writeListingOf(DISK_LISTING, *static_cast<const ListingContent*>(context), &output);
     return 1;
 }
 
+// The workspace's result as listing content; the vertices are copied out of the polygons'
+// separate x and y arrays.
+struct WorkspaceListing {
+    std::vector<Point> vertices[MAX_RESULTS];
+    ListedComponent components[MAX_RESULTS];
+    ListingContent content;
+
+    WorkspaceListing() {
+        const int count = resultCount < MAX_RESULTS ? resultCount : MAX_RESULTS;
+        for (int k = 0; k < count; ++k) {
+            const Polygon& polygon = resultPolygons[k];
+            for (int i = 0; i < polygon.count && i < MAX_VERTICES; ++i) {
+                vertices[k].push_back({polygon.x[i], polygon.y[i]});
+            }
+            components[k] = {resultIsHole[k] != 0, vertices[k]};
+        }
+        content = {sourceName, operationNames[currentOperation],
+                   std::span<const ListedComponent>(components, count > 0 ? count : 0)};
+    }
+};
+
 }  // namespace
 
-void writeListing(int kind, const ListingOutput* output) {
+void writeListingOf(int kind, const ListingContent& content, const ListingOutput* output) {
     const ListingStyle& style = listingStyles[kind];
-    writeUpperCaseName(output);
-    writeFormatted(output, style.operationFormat, operationNames[currentOperation]);
-    if (resultCount == 1) {
+    writeUpperCaseName(content.name, output);
+    writeFormatted(output, style.operationFormat, content.operationName);
+    if (content.components.size() == 1) {
         output->write(style.onePolygon, output->context);
     } else {
-        writeFormatted(output, style.manyPolygonsFormat, resultCount);
+        writeFormatted(output, style.manyPolygonsFormat,
+                       static_cast<int>(content.components.size()));
     }
-    for (int i = 0; i < resultCount && i < MAX_RESULTS; ++i) {
-        writePolygonBlock(style, output, i);
+    for (size_t i = 0; i < content.components.size(); ++i) {
+        writeComponentBlock(style, output, i, content.components[i]);
     }
     output->write(style.ending, output->context);
 }
 
+int writeListingFile(const char* name, const ListingContent& content) {
+    return safeWriteFile(name, writeDiskListing, &content);
+}
+
+void writeListing(int kind, const ListingOutput* output) {
+    const WorkspaceListing listing;
+    writeListingOf(kind, listing.content, output);
+}
+
 int writeResultListing(const char* name) {
-    return safeWriteFile(name, writeDiskListing, nullptr);
+    const WorkspaceListing listing;
+    return writeListingFile(name, listing.content);
 }

@@ -15,7 +15,9 @@ namespace {
 constexpr const char* TEMPORARY_PREFIX = ".voxtela-";
 
 // Runs the writer and checks that everything reached the file, closing it in any case.
+// errno keeps the first failure's reason.
 int writeAndClose(FILE* file, ContentWriter writeContent, const void* context) {
+    errno = 0;
     int written = writeContent(file, context);
     if (fflush(file) != 0 || ferror(file)) {
         written = 0;
@@ -23,10 +25,20 @@ int writeAndClose(FILE* file, ContentWriter writeContent, const void* context) {
     if (written && fsync(fileno(file)) != 0 && errno != EINVAL && errno != EROFS) {
         written = 0;
     }
+    const int reason = errno != 0 ? errno : EIO;
     if (fclose(file) != 0) {
         written = 0;
+    } else if (!written) {
+        errno = reason;
     }
     return written;
+}
+
+// Removes the temporary file of a failed write, keeping the failure's reason in errno.
+void discardTemporary(const char* temporary) {
+    const int reason = errno;
+    unlink(temporary);
+    errno = reason;
 }
 
 // A device or pipe is written in place: there is nothing to replace, and renaming over
@@ -65,12 +77,14 @@ int replaceFile(const char* target, mode_t mode, ContentWriter writeContent, con
     }
     FILE* file = fchmod(descriptor, mode) == 0 ? fdopen(descriptor, "w") : nullptr;
     if (file == nullptr) {
+        const int reason = errno;
         close(descriptor);
-        unlink(temporary);
+        errno = reason;
+        discardTemporary(temporary);
         return 0;
     }
     if (!writeAndClose(file, writeContent, context) || rename(temporary, target) != 0) {
-        unlink(temporary);
+        discardTemporary(temporary);
         return 0;
     }
     return 1;
@@ -79,6 +93,7 @@ int replaceFile(const char* target, mode_t mode, ContentWriter writeContent, con
 // Writes the file as safeWriteFile promises.
 int writeWhole(const char* name, ContentWriter writeContent, const void* context) {
     if (name == nullptr || name[0] == '\0') {
+        errno = ENOENT;
         return 0;
     }
     // A link is followed, so that the file it points at is replaced, not the link.

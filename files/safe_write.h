@@ -11,5 +11,5 @@
 using ContentWriter = int (*)(FILE* file, const void* context);
 
 // 1 when the file now holds the content; 0 otherwise (empty name, missing or unwritable
-// folder, a target that is a folder or not writable, a failed write).
+// folder, a target that is a folder or not writable, a failed write), with errno saying why.
 int safeWriteFile(const char* name, ContentWriter writeContent, const void* context);

@@ -11,11 +11,13 @@
 set -euo pipefail
 
 # The compiler and build tools, the window library, the console fonts that the build turns
-# into a source, the PNG and compression libraries of screenshots and the icon, and scdoc,
-# which makes the man pages that make install installs.
+# into a source, the PNG and compression libraries of screenshots and the icon, scdoc, which
+# makes the man pages that make install installs, and the JSON parser of the batch tool's
+# GeoJSON.
 run_packages=(
   g++ make cmake ninja-build scdoc
   libsdl2-dev console-setup-linux libpng-dev zlib1g-dev
+  libsimdjson-dev
 )
 
 # Emscripten, which compiles the program for the web page; it brings Node.js.
@@ -25,7 +27,8 @@ web_packages=(
 
 # The test frameworks, the libraries the benchmarks compare against, Python for the timing of
 # whole programs, clang for the fuzzers, the X server and tools of the window test, the
-# checkers of the SVG output and of the installed files, and the browser of the page's tests.
+# checkers of the SVG output and of the installed files, the browser of the page's tests, and
+# GNU parallel, which the stream tests split a stream with.
 test_packages=(
   pkg-config libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev python3
   libpolyclipping-dev libgeos-dev libboost-dev
@@ -33,6 +36,7 @@ test_packages=(
   xvfb xdotool x11-utils imagemagick openbox libxml2-utils
   desktop-file-utils man-db
   chromium
+  parallel
 )
 
 usage() {

@@ -1,108 +1,202 @@
 #include "apps/batch/arguments.h"
 
+#include <charconv>
 #include <cstring>
 
 #include "apps/batch/problem_message.h"
 
-const char* const operationWords[4] = {"intersection", "union", "a-b", "b-a"};
-
 const char* const usageText =
-    "Usage: voxtela-batch OPERATION INPUT [--listing FILE] [--json] [--svg FILE]\n"
-    "       voxtela-batch --help\n"
+    "Usage: voxtela-batch OPERATION INPUT [--listing FILE] [--json | --geojson | --wkt]\n"
+    "                     [--svg FILE] [--verbose] [--as-program]\n"
+    "       voxtela-batch OPERATION --a FILE --b FILE [outputs as above]\n"
+    "       voxtela-batch OPERATION --stream [INPUT] [--geojson | --wkt] [--jobs N]\n"
+    "       voxtela-batch --help | --version\n"
     "\n"
-    "Computes intersection, union, a-b or b-a of the polygon pair in INPUT, a polygon data\n"
-    "file or the name of a dataset in poly.dat of the current folder, and writes the result\n"
-    "listing to standard output.\n"
+    "Computes intersection, union, a-b, b-a or xor of the polygon pair in INPUT: a polygon\n"
+    "data file, GeoJSON (a FeatureCollection of two features) or WKT (two geometries), told\n"
+    "from the content; a dataset name of poly.dat in the current folder; or - for standard\n"
+    "input. The result listing goes to standard output.\n"
     "\n"
-    "  --listing FILE  write the listing to FILE instead\n"
-    "  --json          write the result as one JSON object to standard output instead\n"
-    "  --svg FILE      also draw the pair and the result into FILE, an SVG picture\n"
+    "  --a FILE, --b FILE  take A and B from two files, each one Polygon or MultiPolygon\n"
+    "  --listing FILE      write the listing to FILE instead\n"
+    "  --json              write the result as one JSON object instead\n"
+    "  --geojson           write the result as a GeoJSON Feature of a MultiPolygon instead\n"
+    "  --wkt               write the result as a WKT MULTIPOLYGON instead\n"
+    "  --svg FILE          also draw the pair and the result into FILE, an SVG picture\n"
+    "  --verbose           say on standard error which repeated vertices were dropped\n"
+    "  --as-program        compute as the interactive program does: pair files of at most\n"
+    "                      100 vertices a polygon, its limits and its messages\n"
+    "  --stream            read one pair per line (NDJSON or two WKT geometries separated\n"
+    "                      by a tab) and write one result line per line, in order\n"
+    "  --jobs N            compute a stream on N cores (default: all)\n"
     "\n"
     "Exit status: 0 a result, 1 an empty result, 2 unusable input or arguments,\n"
-    "3 the computation failed.\n";
+    "3 the computation failed, 4 some lines of a stream were answered with an error.\n";
 
 namespace {
 
-int operationCode(const char* word) {
-    for (int code = 0; code < 4; ++code) {
-        if (strcmp(word, operationWords[code]) == 0) {
-            return code;
-        }
-    }
-    return -1;
+constexpr const char* HELP_HINT = " (see voxtela-batch --help)";
+
+bool refuse(const char* before, const char* name, const char* after) {
+    printProblem(before, name, after);
+    return false;
 }
 
-// Takes the value of the file option at argv[*i] into *file: 1 taken, -1 refused.
-int takeFileValue(int argc, char* const argv[], int* i, const char** file) {
+// Takes the value of the option at argv[*i] into *value.
+bool takeValue(int argc, char* const argv[], int* i, const char** value) {
     const char* option = argv[*i];
-    if (*file != nullptr) {
-        printProblem("", option, " given twice");
-        return -1;
+    if (*value != nullptr) {
+        return refuse("", option, " given twice");
     }
     if (*i + 1 >= argc || argv[*i + 1][0] == '\0') {
-        printProblem("", option, " needs a file name");
-        return -1;
+        return refuse("", option,
+                      strcmp(option, "--jobs") == 0 ? " needs a number" : " needs a file name");
     }
     *i += 1;
-    *file = argv[*i];
-    return 1;
+    *value = argv[*i];
+    return true;
 }
 
-// Handles the option at argv[*i]: 1 taken, 0 help asked for, -1 refused.
-int takeOption(int argc, char* const argv[], int* i, BatchArguments* arguments) {
+bool takeOutputKind(OutputKind kind, BatchArguments* arguments) {
+    if (arguments->outputChosen && arguments->output != kind) {
+        return refuse("--json, --geojson and --wkt exclude each other", "", "");
+    }
+    arguments->output = kind;
+    arguments->outputChosen = true;
+    return true;
+}
+
+bool takeJobs(const char* text, BatchArguments* arguments) {
+    const char* end = text + strlen(text);
+    int jobs = 0;
+    const std::from_chars_result read = std::from_chars(text, end, jobs);
+    if (read.ec != std::errc() || read.ptr != end || jobs < 1) {
+        return refuse("--jobs needs a whole number of 1 or more, not ", text, "");
+    }
+    arguments->jobs = jobs;
+    return true;
+}
+
+// The option at argv[*i]; *verdict is set for --help and --version.
+bool takeOption(int argc, char* const argv[], int* i, BatchArguments* arguments,
+                ArgumentsVerdict* verdict, const char** jobsText) {
     const char* option = argv[*i];
-    if (strcmp(option, "--help") == 0) {
-        return 0;
+    const struct {
+        const char* name;
+        bool BatchArguments::*flag;
+    } flags[] = {{"--verbose", &BatchArguments::verbose},
+                 {"--as-program", &BatchArguments::asProgram},
+                 {"--stream", &BatchArguments::stream}};
+    for (const auto& flag : flags) {
+        if (strcmp(option, flag.name) == 0) {
+            arguments->*(flag.flag) = true;
+            return true;
+        }
     }
-    if (strcmp(option, "--json") == 0) {
-        arguments->json = true;
-        return 1;
+    const struct {
+        const char* name;
+        OutputKind kind;
+    } kinds[] = {{"--json", OutputKind::Json},
+                 {"--geojson", OutputKind::GeoJson},
+                 {"--wkt", OutputKind::Wkt}};
+    for (const auto& kind : kinds) {
+        if (strcmp(option, kind.name) == 0) {
+            return takeOutputKind(kind.kind, arguments);
+        }
     }
-    if (strcmp(option, "--listing") == 0) {
-        return takeFileValue(argc, argv, i, &arguments->listingFile);
+    const struct {
+        const char* name;
+        const char* BatchArguments::*value;
+    } values[] = {{"--listing", &BatchArguments::listingFile},
+                  {"--svg", &BatchArguments::svgFile},
+                  {"--a", &BatchArguments::inputA},
+                  {"--b", &BatchArguments::inputB}};
+    for (const auto& value : values) {
+        if (strcmp(option, value.name) == 0) {
+            return takeValue(argc, argv, i, &(arguments->*(value.value)));
+        }
     }
-    if (strcmp(option, "--svg") == 0) {
-        return takeFileValue(argc, argv, i, &arguments->svgFile);
+    if (strcmp(option, "--jobs") == 0) {
+        return takeValue(argc, argv, i, jobsText);
     }
-    printProblem("unknown option \"", option, "\" (see voxtela-batch --help)");
-    return -1;
+    if (strcmp(option, "--help") == 0 || strcmp(option, "--version") == 0) {
+        *verdict = option[2] == 'h' ? ArgumentsVerdict::Help : ArgumentsVerdict::Version;
+        return true;
+    }
+    return refuse("unknown argument: ", option, "");
+}
+
+// The combinations that cannot be run.
+bool checkCombination(const BatchArguments& a, const char* jobsText) {
+    const bool twoFiles = a.inputA != nullptr || a.inputB != nullptr;
+    if (twoFiles && (a.inputA == nullptr || a.inputB == nullptr)) {
+        return refuse(a.inputA == nullptr ? "--b needs --a" : "--a needs --b", "", "");
+    }
+    if (twoFiles && a.input != nullptr) {
+        return refuse("unknown argument: ", a.input, " (--a and --b give the pair)");
+    }
+    if (a.asProgram &&
+        (twoFiles || a.stream || a.output == OutputKind::GeoJson || a.output == OutputKind::Wkt)) {
+        return refuse("--as-program reads one pair file and writes the listing, --json or --svg",
+                      "", "");
+    }
+    if (a.stream && (twoFiles || a.listingFile != nullptr || a.svgFile != nullptr ||
+                     a.output == OutputKind::Json)) {
+        return refuse("--stream writes its lines to standard output, as GeoJSON or --wkt", "", "");
+    }
+    if (jobsText != nullptr && !a.stream) {
+        return refuse("--jobs goes with --stream", "", "");
+    }
+    if (a.asProgram && a.operation->programCode < 0) {
+        return refuse("the program has no ", a.operation->word, "; leave out --as-program");
+    }
+    if (!a.stream && !twoFiles && a.input == nullptr) {
+        return refuse("INPUT missing", "", HELP_HINT);
+    }
+    return true;
 }
 
 }  // namespace
 
-int parseArguments(int argc, char* const argv[], BatchArguments* arguments) {
-    *arguments = BatchArguments{0, nullptr, nullptr, nullptr, false};
+ArgumentsVerdict parseArguments(int argc, char* const argv[], BatchArguments* arguments) {
+    *arguments = BatchArguments{};
     const char* operands[2] = {nullptr, nullptr};
+    const char* jobsText = nullptr;
     int operandCount = 0;
     bool optionsEnded = false;
+    ArgumentsVerdict verdict = ArgumentsVerdict::Run;
     for (int i = 1; i < argc; ++i) {
         const char* word = argv[i];
         if (!optionsEnded && strcmp(word, "--") == 0) {
             optionsEnded = true;
         } else if (!optionsEnded && word[0] == '-' && word[1] != '\0') {
-            int taken = takeOption(argc, argv, &i, arguments);
-            if (taken != 1) {
-                return taken == 0 ? ARGUMENTS_HELP : ARGUMENTS_BAD;
+            if (!takeOption(argc, argv, &i, arguments, &verdict, &jobsText)) {
+                return ArgumentsVerdict::Bad;
+            }
+            if (verdict != ArgumentsVerdict::Run) {
+                return verdict;
             }
         } else if (operandCount == 2) {
-            printProblem("unexpected argument \"", word, "\" (see voxtela-batch --help)");
-            return ARGUMENTS_BAD;
+            printProblem("unknown argument: ", word, "");
+            return ArgumentsVerdict::Bad;
         } else {
             operands[operandCount++] = word;
         }
     }
-    if (operandCount < 2) {
-        printProblem("", operandCount == 0 ? "OPERATION and INPUT" : "INPUT",
-                     " missing (see voxtela-batch --help)");
-        return ARGUMENTS_BAD;
+    if (operandCount == 0) {
+        printProblem("OPERATION and INPUT missing", "", HELP_HINT);
+        return ArgumentsVerdict::Bad;
     }
-    int code = operationCode(operands[0]);
-    if (code < 0) {
-        printProblem("unknown operation \"", operands[0],
-                     "\" (use intersection, union, a-b or b-a)");
-        return ARGUMENTS_BAD;
+    arguments->operation = operationNamed(operands[0]);
+    if (arguments->operation == nullptr) {
+        printProblem("unknown operation: ", operands[0],
+                     " (use intersection, union, a-b, b-a or xor)");
+        return ArgumentsVerdict::Bad;
     }
-    arguments->operation = static_cast<int16_t>(code);
     arguments->input = operands[1];
-    return ARGUMENTS_RUN;
+    if (!checkCombination(*arguments, jobsText) ||
+        (jobsText != nullptr && !takeJobs(jobsText, arguments))) {
+        return ArgumentsVerdict::Bad;
+    }
+    return ArgumentsVerdict::Run;
 }

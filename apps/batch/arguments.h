@@ -1,28 +1,35 @@
 #pragma once
 
 // The command line of voxtela-batch:
-//   voxtela-batch OPERATION INPUT [--listing FILE] [--json] [--svg FILE]
-//   voxtela-batch --help
-// Options may stand before, between or after the two operands; "--" ends the options, so
-// that an INPUT beginning with '-' can be named.
+//   voxtela-batch OPERATION INPUT [--listing FILE] [--json | --geojson | --wkt] [--svg FILE]
+//                 [--verbose] [--as-program]
+//   voxtela-batch OPERATION --a FILE --b FILE [the same outputs]
+//   voxtela-batch OPERATION --stream [INPUT] [--geojson | --wkt] [--jobs N]
+//   voxtela-batch --help | --version
+// Options may stand before, between or after the operands; "--" ends the options, so that an
+// INPUT beginning with '-' can be named. A lone "-" is standard input.
 
-#include <cstdint>
+#include "apps/batch/operation_words.h"
+
+enum class OutputKind { Listing, Json, GeoJson, Wkt };
 
 struct BatchArguments {
-    int16_t operation;        // an operation code, OP_INTERSECTION .. OP_B_MINUS_A
-    const char* input;        // a data file or dataset name, as typed
-    const char* listingFile;  // nullptr: the listing goes to standard output
-    const char* svgFile;      // nullptr: no picture
-    bool json;                // the result as JSON on standard output instead of the listing
+    const OperationWord* operation = nullptr;
+    const char* input = nullptr;   // a file, a dataset name or "-"; nullptr with --a and --b
+    const char* inputA = nullptr;  // --a FILE
+    const char* inputB = nullptr;  // --b FILE
+    const char* listingFile = nullptr;
+    const char* svgFile = nullptr;
+    OutputKind output = OutputKind::Listing;
+    bool outputChosen = false;  // --json, --geojson or --wkt given
+    bool verbose = false;
+    bool asProgram = false;
+    bool stream = false;
+    int jobs = 0;  // 0: one worker per core
 };
 
-constexpr int ARGUMENTS_RUN = 1;
-constexpr int ARGUMENTS_HELP = 0;
-constexpr int ARGUMENTS_BAD = -1;  // the reason is already on standard error
-
-// The words that name the operations on the command line, by operation code.
-extern const char* const operationWords[4];
+enum class ArgumentsVerdict { Run, Help, Version, Bad };  // Bad: the reason is on stderr
 
 extern const char* const usageText;
 
-int parseArguments(int argc, char* const argv[], BatchArguments* arguments);
+ArgumentsVerdict parseArguments(int argc, char* const argv[], BatchArguments* arguments);

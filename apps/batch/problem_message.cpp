@@ -41,6 +41,14 @@ void printProblem(const char* before, const char* name, const char* after) {
     fputc('\n', stderr);
 }
 
+void printInputProblem(const char* input, const std::string& text) {
+    fputs(TOOL_PREFIX, stderr);
+    printWithoutControls(input);
+    fputs(": ", stderr);
+    printWithoutControls(text.c_str());
+    fputc('\n', stderr);
+}
+
 void printEngineFailure(const char* text) {
     fprintf(stderr, "%s%.*s\n", TOOL_PREFIX, lengthWithoutKeyRequest(text), text);
 }

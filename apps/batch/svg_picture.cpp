@@ -2,18 +2,19 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <string>
 
-#include "apps/batch/operation_name.h"
 #include "files/safe_write.h"
-#include "geometry/workspace.h"
 #include "platform/utf8.h"
 #include "ui/colours.h"
 
 namespace {
 
-struct PictureTitle {
+struct Picture {
     const char* input;
-    int operation;
+    const OperationWord& operation;
+    const ShapePair& pair;
+    const PairAnswer& answer;
 };
 
 // A palette colour as the picture names it, "#RRGGBB"; the views' colours by their roles.
@@ -61,32 +62,54 @@ void writeXmlText(FILE* file, const char* text) {
     }
 }
 
-// "Union of pdat1": the operation's display name without its padding, then the input.
-void writeTitleText(FILE* file, const PictureTitle& title) {
-    fprintf(file, "%.*s of ", operationNameLength(title.operation),
-            operationNames[title.operation]);
-    writeXmlText(file, title.input);
+// "Union of pdat1": the operation's name, then the input.
+void writeTitleText(FILE* file, const Picture& picture) {
+    fprintf(file, "%s of ", picture.operation.shownName);
+    writeXmlText(file, picture.input);
 }
 
-void writePolygon(FILE* file, const Polygon& polygon, const char* fill, const char* stroke) {
-    fputs("<polygon points=\"", file);
-    for (int i = 0; i < polygon.count && i < MAX_VERTICES; ++i) {
-        fprintf(file, "%s%.9g,%.9g", i == 0 ? "" : " ", polygon.x[i], polygon.y[i]);
+// One closed subpath per ring, in the unit frame, nine digits a coordinate.
+void appendRing(std::string* path, const RingPoints& ring, const UnitFrame& frame) {
+    char number[64];
+    for (size_t i = 0; i < ring.size(); ++i) {
+        const Point p = toUnit(frame, ring[i]);
+        snprintf(number, sizeof number, "%s%.9g,%.9g", i == 0 ? "M" : " L", p.x, p.y);
+        *path += number;
     }
+    *path += " Z ";
+}
+
+void writePath(FILE* file, const std::string& path, const char* fill, const char* stroke) {
+    if (path.empty()) {
+        return;
+    }
+    fprintf(file, "<path d=\"%s\"", path.c_str());
     if (stroke == nullptr) {
-        fprintf(file, "\" fill=\"%s\"/>\n", fill);
+        fprintf(file, " fill=\"%s\" fill-rule=\"evenodd\"/>\n", fill);
     } else {
-        fprintf(file, "\" fill=\"none\" stroke=\"%s\" stroke-width=\"0.003\"/>\n", stroke);
+        fprintf(file, " fill=\"none\" stroke=\"%s\" stroke-width=\"0.003\"/>\n", stroke);
     }
 }
 
-// Holes go after every island so that they lie over them; the outlines go last so that
-// the fill hides no part of them.
+void writeOutline(FILE* file, const Shape& shape, const UnitFrame& frame, const char* stroke) {
+    std::string path;
+    for (const ShapePart& part : shape) {
+        appendRing(&path, part.outer, frame);
+        for (const RingPoints& hole : part.holes) {
+            appendRing(&path, hole, frame);
+        }
+    }
+    writePath(file, path, nullptr, stroke);
+}
+
+// The holes first, then the islands with their holes cut out, then the outlines, which no
+// fill may hide.
 int writePicture(FILE* file, const void* context) {
-    const PictureTitle& title = *static_cast<const PictureTitle*>(context);
+    const Picture& picture = *static_cast<const Picture*>(context);
+    const UnitFrame& frame = picture.answer.frame;
     fputs(PICTURE_HEADER, file);
     fputs("<title>", file);
-    writeTitleText(file, title);
+    writeTitleText(file, picture);
     fputs("</title>\n", file);
     fprintf(file, "<rect x=\"0\" y=\"-0.0625\" width=\"1\" height=\"1.0625\" fill=\"%s\"/>\n",
             svgColour(BACKGROUND_COLOUR).text);
@@ -94,7 +117,7 @@ int writePicture(FILE* file, const void* context) {
             "<text x=\"0.01\" y=\"-0.02\" font-family=\"monospace\" font-size=\"0.035\""
             " fill=\"%s\">",
             svgColour(WHITE).text);
-    writeTitleText(file, title);
+    writeTitleText(file, picture);
     fputs("</text>\n", file);
     // The world's y grows upward, the picture's downward.
     fputs("<g transform=\"matrix(1 0 0 -1 0 1)\" stroke-linejoin=\"round\">\n", file);
@@ -102,22 +125,32 @@ int writePicture(FILE* file, const void* context) {
             "<rect x=\"0\" y=\"0\" width=\"1\" height=\"1\" fill=\"none\" stroke=\"%s\""
             " stroke-width=\"0.002\"/>\n",
             svgColour(LIGHT_GREY).text);
-    for (int hole = 0; hole <= 1; ++hole) {
-        for (int k = 0; k < resultCount && k < MAX_RESULTS; ++k) {
-            if (resultIsHole[k] == hole) {
-                writePolygon(file, resultPolygons[k], svgColour(resultColours[hole]).text, nullptr);
-            }
+    const Shape& islands = picture.answer.islands;
+    for (const ShapePart& part : islands) {
+        for (const RingPoints& hole : part.holes) {
+            std::string path;
+            appendRing(&path, hole, frame);
+            writePath(file, path, svgColour(resultColours[1]).text, nullptr);
         }
     }
-    writePolygon(file, polygonA, nullptr, svgColour(POLYGON_A_COLOUR).text);
-    writePolygon(file, polygonB, nullptr, svgColour(POLYGON_B_COLOUR).text);
+    for (const ShapePart& part : islands) {
+        std::string path;
+        appendRing(&path, part.outer, frame);
+        for (const RingPoints& hole : part.holes) {
+            appendRing(&path, hole, frame);
+        }
+        writePath(file, path, svgColour(resultColours[0]).text, nullptr);
+    }
+    writeOutline(file, picture.pair.a, frame, svgColour(POLYGON_A_COLOUR).text);
+    writeOutline(file, picture.pair.b, frame, svgColour(POLYGON_B_COLOUR).text);
     fputs("</g>\n</svg>\n", file);
     return 1;
 }
 
 }  // namespace
 
-int writeSvgPicture(const char* name, const char* input, int operation) {
-    PictureTitle title = {input, operation};
-    return safeWriteFile(name, writePicture, &title);
+bool writeSvgPicture(const char* name, const char* input, const OperationWord& operation,
+                     const ShapePair& pair, const PairAnswer& answer) {
+    const Picture picture = {input, operation, pair, answer};
+    return safeWriteFile(name, writePicture, &picture) == 1;
 }

@@ -9,12 +9,13 @@
 
 int main(int argc, char* argv[]) {
     BatchArguments arguments;
-    int parsed = parseArguments(argc, argv, &arguments);
-    if (parsed == ARGUMENTS_HELP) {
-        fputs(usageText, stdout);
+    const ArgumentsVerdict verdict = parseArguments(argc, argv, &arguments);
+    if (verdict == ArgumentsVerdict::Help || verdict == ArgumentsVerdict::Version) {
+        fputs(verdict == ArgumentsVerdict::Help ? usageText : "voxtela-batch " VOXTELA_VERSION "\n",
+              stdout);
         return fflush(stdout) == 0 ? EXIT_RESULT : EXIT_UNUSABLE_INPUT;
     }
-    if (parsed == ARGUMENTS_BAD) {
+    if (verdict == ArgumentsVerdict::Bad) {
         return EXIT_UNUSABLE_INPUT;
     }
     return runBatch(arguments);

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/engine.h"
 #include "geometry/point.h"
 #include "tests/support/scratch_folder.h"
 #include "tests/support/text_file.h"
@@ -26,10 +27,11 @@ struct BatchRun {
 };
 
 // Runs program with the arguments as they are, with no shell between that could
-// reinterpret them; standard input is empty. A program without a folder is found on PATH.
-// Standard output is captured, or goes to the file named by outputFile.
+// reinterpret them; standard input is empty, or the file named by inputFile. A program
+// without a folder is found on PATH. Standard output is captured, or goes to the file named
+// by outputFile.
 inline BatchRun runExecutable(const std::string& program, const std::vector<std::string>& arguments,
-                              const char* outputFile = nullptr) {
+                              const char* outputFile = nullptr, const char* inputFile = nullptr) {
     std::vector<std::string> words = {program};
     words.insert(words.end(), arguments.begin(), arguments.end());
     std::vector<char*> argv;
@@ -41,7 +43,7 @@ inline BatchRun runExecutable(const std::string& program, const std::vector<std:
     const char* errName = ".run-stderr";
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 0, inputFile ? inputFile : "/dev/null", O_RDONLY, 0);
     posix_spawn_file_actions_addopen(&actions, 1, outputFile ? outputFile : outName,
                                      O_WRONLY | O_CREAT | O_TRUNC, 0644);
     posix_spawn_file_actions_addopen(&actions, 2, errName, O_WRONLY | O_CREAT | O_TRUNC, 0644);
@@ -61,8 +63,8 @@ inline BatchRun runExecutable(const std::string& program, const std::vector<std:
 }
 
 inline BatchRun runBatchTool(const std::vector<std::string>& arguments,
-                             const char* outputFile = nullptr) {
-    return runExecutable(VOXTELA_BATCH, arguments, outputFile);
+                             const char* outputFile = nullptr, const char* inputFile = nullptr) {
+    return runExecutable(VOXTELA_BATCH, arguments, outputFile, inputFile);
 }
 
 // A data file in the six-line layout, with coordinates that read back exactly.
@@ -85,4 +87,22 @@ inline std::string pairText(const std::vector<Point>& a, const std::vector<Point
 inline std::vector<Point> squareAt(double left, double bottom, double side) {
     return {
         {left, bottom}, {left + side, bottom}, {left + side, bottom + side}, {left, bottom + side}};
+}
+
+// What the unbound engine computes for a pair of single rings as the tool hands them over:
+// in the unit square, as read.
+struct UnboundResult {
+    Outcome outcome;
+    std::vector<ResultComponent> components;
+    std::vector<Point> vertices;
+};
+
+inline UnboundResult unboundResult(Operation operation, const std::vector<Point>& a,
+                                   const std::vector<Point>& b) {
+    Engine engine(EngineMode::Unbound);
+    UnboundResult result;
+    result.outcome = engine.compute(operation, a, b);
+    result.components.assign(engine.components().begin(), engine.components().end());
+    result.vertices.assign(engine.vertices().begin(), engine.vertices().end());
+    return result;
 }

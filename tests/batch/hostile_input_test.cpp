@@ -32,11 +32,12 @@ std::vector<Point> circle(int n, double radius, double turn) {
 const std::vector<Point> squareA = squareAt(0.2, 0.2, 0.4);
 const std::vector<Point> squareB = squareAt(0.4, 0.4, 0.4);
 const std::string pairTail = "\n3\n0 1 0\n0 0 1\n";
+const std::string notPairFile = "not a polygon data file: ";
 
 struct HostileCase {
     std::string name;
     std::string content;
-    bool refused;  // not a pair: status 2 for every operation
+    std::string refusal;  // not a pair: the reason, with status 2 for every operation
 };
 
 void PrintTo(const HostileCase& c, std::ostream* os) {
@@ -47,14 +48,14 @@ class HostileInput : public BatchTool, public ::testing::WithParamInterface<Host
 
 TEST_P(HostileInput, EndsWithAStatus) {
     writeText("input.dat", GetParam().content);
-    for (const char* operation : {"intersection", "union", "a-b", "b-a"}) {
+    for (const char* operation : {"intersection", "union", "a-b", "b-a", "xor"}) {
         SCOPED_TRACE(operation);
         BatchRun run = runBatchTool({operation, "input.dat", "--json", "--svg", "p.svg"});
         ASSERT_GE(run.status, 0) << "no normal exit: " << run.err;
         ASSERT_LE(run.status, 3) << run.err;
-        if (GetParam().refused) {
+        if (!GetParam().refusal.empty()) {
             EXPECT_EQ(run.status, 2);
-            EXPECT_EQ(run.err, "voxtela-batch: input.dat: not a polygon data file\n");
+            EXPECT_EQ(run.err, "voxtela-batch: input.dat: " + GetParam().refusal + "\n");
         }
         if (run.status <= 1) {
             JsonValue json;
@@ -68,29 +69,35 @@ TEST_P(HostileInput, EndsWithAStatus) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, HostileInput,
-    ::testing::Values(HostileCase{"empty", "", true},
-                      HostileCase{"binary", std::string("\0\xff\x13\n7", 5), true},
-                      HostileCase{"negative count", "-3\n0 1 0\n0 0 1" + pairTail, true},
-                      HostileCase{"fractional count", "3.5\n0 1 0\n0 0 1" + pairTail, true},
-                      HostileCase{"overflowing coordinate", "3\n1e999 1 0\n0 0 1" + pairTail, true},
-                      HostileCase{"not a number", "3\nnan 1 0\n0 0 1" + pairTail, true},
-                      HostileCase{"infinity", "3\ninf 1 0\n0 0 1" + pairTail, true},
+    ::testing::Values(HostileCase{"empty", "", "empty file"},
+                      HostileCase{"binary", std::string("\0\xff\x13\n7", 5),
+                                  "not a polygon data file, GeoJSON or WKT"},
+                      HostileCase{"negative count", "-3\n0 1 0\n0 0 1" + pairTail,
+                                  notPairFile + "A's vertex count is not a whole number"},
+                      HostileCase{"fractional count", "3.5\n0 1 0\n0 0 1" + pairTail,
+                                  notPairFile + "A's vertex count is not a whole number"},
+                      HostileCase{"overflowing coordinate", "3\n1e999 1 0\n0 0 1" + pairTail,
+                                  notPairFile + "A's x value 1 is not a finite number"},
+                      HostileCase{"not a number", "3\nnan 1 0\n0 0 1" + pairTail,
+                                  notPairFile + "A's x value 1 is not a finite number"},
+                      HostileCase{"infinity", "3\ninf 1 0\n0 0 1" + pairTail,
+                                  notPairFile + "A's x value 1 is not a finite number"},
                       HostileCase{"huge coordinates",
-                                  pairText(scaled(squareA, 1e300), scaled(squareB, 1e300)), false},
+                                  pairText(scaled(squareA, 1e300), scaled(squareB, 1e300)), ""},
                       HostileCase{"tiny coordinates",
-                                  pairText(scaled(squareA, 1e-12), scaled(squareB, 1e-12)), false},
+                                  pairText(scaled(squareA, 1e-12), scaled(squareB, 1e-12)), ""},
                       HostileCase{"points on one spot",
                                   pairText({{0.5, 0.5}, {0.5, 0.5}, {0.5, 0.5}},
                                            {{0.5, 0.5}, {0.5, 0.5}, {0.5, 0.5}}),
-                                  false},
+                                  ""},
                       HostileCase{"collinear triangles",
                                   pairText({{0.1, 0.1}, {0.9, 0.1}, {0.5, 0.1}},
                                            {{0.2, 0.1}, {0.8, 0.1}, {0.3, 0.1}}),
-                                  false},
+                                  ""},
                       HostileCase{"full circles crossing at every edge",
-                                  pairText(circle(100, 0.4, 0), circle(100, 0.4, 0.5)), false},
+                                  pairText(circle(100, 0.4, 0), circle(100, 0.4, 0.5)), ""},
                       HostileCase{"identical full circles",
-                                  pairText(circle(100, 0.4, 0), circle(100, 0.4, 0)), false}),
+                                  pairText(circle(100, 0.4, 0), circle(100, 0.4, 0)), ""}),
     [](const ::testing::TestParamInfo<HostileCase>& info) {
         std::string name;
         for (char c : info.param.name) {

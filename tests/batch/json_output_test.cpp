@@ -1,5 +1,5 @@
 // The JSON of voxtela-batch: well-formed, and every coordinate reads back to the very
-// double the engine computed.
+// double the engine computed, the unbound engine's or, under --as-program, the program's.
 
 #include <gtest/gtest.h>
 
@@ -13,6 +13,14 @@
 #include "json_reader.h"
 
 namespace {
+
+std::vector<Point> pointsOf(const Polygon& polygon) {
+    std::vector<Point> points;
+    for (int i = 0; i < polygon.count; ++i) {
+        points.push_back({polygon.x[i], polygon.y[i]});
+    }
+    return points;
+}
 
 // Coordinates that have no short decimal form, and edges that cross at computed points.
 const std::vector<Point> slantedA = {
@@ -51,40 +59,81 @@ class JsonTool : public BatchTool {
 
 class JsonOutput : public JsonTool, public ::testing::WithParamInterface<JsonCase> {};
 
-TEST_P(JsonOutput, CarriesTheEngineResultExactly) {
-    const JsonCase& c = GetParam();
-    ASSERT_EQ(loadPolygonFile(c.input), LOAD_DONE);
-    runOperation(c.operation);
-    ASSERT_GT(resultCount, 0);
+// The components as the JSON has them: hole flags and vertices.
+using JsonComponents = std::vector<std::pair<bool, std::vector<Point>>>;
 
-    BatchRun run = runBatchTool({c.operationWord, c.input, "--json"});
-    EXPECT_EQ(run.status, 0) << run.err;
-    JsonValue json = readOutput(run);
-    ASSERT_EQ(json.kind, JsonValue::Object);
-    ASSERT_EQ(json.members.size(), 3u);
-    EXPECT_EQ(json.members[0].first, "operation");
-    EXPECT_EQ(json.members[0].second.text, c.operationWord);
-    EXPECT_EQ(json.members[1].first, "input");
-    EXPECT_EQ(json.members[1].second.text, c.input);
-    EXPECT_EQ(json.members[2].first, "components");
-    const std::vector<JsonValue>& components = json.members[2].second.items;
-    ASSERT_EQ(static_cast<int>(components.size()), resultCount);
+JsonComponents programComponents() {
+    JsonComponents components;
     for (int k = 0; k < resultCount; ++k) {
+        std::vector<Point> vertices;
+        for (int i = 0; i < resultPolygons[k].count; ++i) {
+            vertices.push_back({resultPolygons[k].x[i], resultPolygons[k].y[i]});
+        }
+        components.push_back({resultIsHole[k] == 1, vertices});
+    }
+    return components;
+}
+
+JsonComponents unboundComponents(const UnboundResult& result) {
+    JsonComponents components;
+    for (const ResultComponent& c : result.components) {
+        components.push_back(
+            {c.hole, std::vector<Point>(result.vertices.begin() + c.first,
+                                        result.vertices.begin() + c.first + c.count)});
+    }
+    return components;
+}
+
+void expectComponents(const JsonValue& json, const JsonComponents& expected) {
+    const JsonValue* listed = json.member("components");
+    ASSERT_NE(listed, nullptr);
+    const std::vector<JsonValue>& components = listed->items;
+    ASSERT_EQ(components.size(), expected.size());
+    for (size_t k = 0; k < expected.size(); ++k) {
         SCOPED_TRACE("component " + std::to_string(k));
         const JsonValue* hole = components[k].member("hole");
         const JsonValue* vertices = components[k].member("vertices");
         ASSERT_TRUE(hole != nullptr && vertices != nullptr);
         EXPECT_EQ(hole->kind, JsonValue::Boolean);
-        EXPECT_EQ(hole->boolean, resultIsHole[k] == 1);
-        const Polygon& polygon = resultPolygons[k];
-        ASSERT_EQ(static_cast<int>(vertices->items.size()), polygon.count);
-        for (int i = 0; i < polygon.count; ++i) {
+        EXPECT_EQ(hole->boolean, expected[k].first);
+        ASSERT_EQ(vertices->items.size(), expected[k].second.size());
+        for (size_t i = 0; i < expected[k].second.size(); ++i) {
             const std::vector<JsonValue>& pair = vertices->items[i].items;
             ASSERT_EQ(pair.size(), 2u);
             // Exact: the text must read back to the same double.
-            EXPECT_EQ(pair[0].number, polygon.x[i]) << "vertex " << i;
-            EXPECT_EQ(pair[1].number, polygon.y[i]) << "vertex " << i;
+            EXPECT_EQ(pair[0].number, expected[k].second[i].x) << "vertex " << i;
+            EXPECT_EQ(pair[1].number, expected[k].second[i].y) << "vertex " << i;
         }
+    }
+}
+
+TEST_P(JsonOutput, CarriesTheEngineResultExactly) {
+    const JsonCase& c = GetParam();
+    ASSERT_EQ(loadPolygonFile(c.input), LOAD_DONE);
+    const std::vector<Point> a = pointsOf(polygonA);
+    const std::vector<Point> b = pointsOf(polygonB);
+    runOperation(c.operation);
+    ASSERT_GT(resultCount, 0);
+    const UnboundResult unbound = unboundResult(operationOfCode(c.operation), a, b);
+    ASSERT_EQ(unbound.outcome, Outcome::Result);
+
+    for (bool asProgram : {false, true}) {
+        SCOPED_TRACE(asProgram ? "as the program" : "unbound");
+        std::vector<std::string> arguments = {c.operationWord, c.input, "--json"};
+        if (asProgram) {
+            arguments.push_back("--as-program");
+        }
+        BatchRun run = runBatchTool(arguments);
+        EXPECT_EQ(run.status, 0) << run.err;
+        JsonValue json = readOutput(run);
+        ASSERT_EQ(json.kind, JsonValue::Object);
+        ASSERT_EQ(json.members.size(), 3u);
+        EXPECT_EQ(json.members[0].first, "operation");
+        EXPECT_EQ(json.members[0].second.text, c.operationWord);
+        EXPECT_EQ(json.members[1].first, "input");
+        EXPECT_EQ(json.members[1].second.text, c.input);
+        EXPECT_EQ(json.members[2].first, "components");
+        expectComponents(json, asProgram ? programComponents() : unboundComponents(unbound));
     }
 }
 

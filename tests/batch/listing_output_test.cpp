@@ -1,5 +1,6 @@
 // The listing of voxtela-batch is the Disk File listing of the interactive program, byte
-// for byte, whether it goes to standard output or into a file.
+// for byte, in a file; on standard output a line end follows it. Under --as-program it lists
+// the program's own result.
 
 #include <gtest/gtest.h>
 
@@ -55,11 +56,12 @@ TEST_P(ListingOutput, IsTheDiskFileListing) {
     const ListingCase& c = GetParam();
     const std::string expected = diskFileListing(c);
 
-    BatchRun toStandardOutput = runBatchTool({c.operationWord, c.input});
+    BatchRun toStandardOutput = runBatchTool({c.operationWord, c.input, "--as-program"});
     EXPECT_EQ(toStandardOutput.status, 0) << toStandardOutput.err;
-    EXPECT_EQ(toStandardOutput.out, expected);
+    EXPECT_EQ(toStandardOutput.out, expected + "\n");
 
-    BatchRun toFile = runBatchTool({c.operationWord, c.input, "--listing", "listing.txt"});
+    BatchRun toFile =
+        runBatchTool({c.operationWord, c.input, "--listing", "listing.txt", "--as-program"});
     EXPECT_EQ(toFile.status, 0) << toFile.err;
     EXPECT_EQ(toFile.out, "");
     EXPECT_EQ(fileText("listing.txt"), expected);
@@ -84,7 +86,7 @@ TEST_F(ListingTool, HeadingAndBlocks) {
               "P0 : island : 4 vertices\n"
               "(0.1000,0.1000) (0.9000,0.1000) (0.9000,0.9000) (0.1000,0.9000) \n"
               "P1 : hole : 3 vertices\n"
-              "(0.5000,0.7000) (0.7000,0.3000) (0.3000,0.3000) ");
+              "(0.5000,0.7000) (0.7000,0.3000) (0.3000,0.3000) \n");
 }
 
 TEST_F(ListingTool, FileIsReplacedWhole) {
@@ -120,9 +122,11 @@ TEST_F(ListingTool, IsWhatTheInteractiveDiskFileWrites) {
     const std::string expected = fileText("interactive.txt");
     ASSERT_NE(expected, "") << "the interactive program wrote no listing";
 
-    BatchRun batch = runBatchTool({"union", "pdat1"});
-    EXPECT_EQ(batch.status, 0) << batch.err;
-    EXPECT_EQ(batch.out, expected);
+    for (const char* mode : {"--as-program", "--verbose"}) {
+        BatchRun batch = runBatchTool({"union", "pdat1", mode});
+        EXPECT_EQ(batch.status, 0) << batch.err;
+        EXPECT_EQ(batch.out, expected + "\n") << mode;
+    }
 }
 #endif
 

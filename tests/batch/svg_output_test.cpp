@@ -13,7 +13,7 @@ namespace {
 std::string svg(const std::string& element) {
     return "*[local-name()='" + element + "']";
 }
-const std::string polygons = "//" + svg("polygon");
+const std::string paths = "//" + svg("path");
 
 class SvgTool : public BatchTool {
   protected:
@@ -39,7 +39,9 @@ class SvgTool : public BatchTool {
     }
 };
 
-TEST_F(SvgTool, ResultWithHoleOverInputOutlines) {
+// The island is one path with its hole cut out by the even-odd rule, over the hole drawn on
+// its own; the outlines of A and B come last.
+TEST_F(SvgTool, IslandWithItsHoleOverInputOutlines) {
     BatchRun run = runBatchTool({"a-b", "hole.dat", "--svg", "picture.svg"});
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_NE(run.out, "") << "the listing still goes to standard output";
@@ -47,25 +49,37 @@ TEST_F(SvgTool, ResultWithHoleOverInputOutlines) {
 
     EXPECT_EQ(xpath("picture.svg", "string(/" + svg("svg") + "/" + svg("title") + ")"),
               "A-B of hole.dat");
-    EXPECT_EQ(xpath("picture.svg", "string(" + polygons + "[@fill='#FFFF55']/@points)"),
-              "0.1,0.1 0.9,0.1 0.9,0.9 0.1,0.9");
-    EXPECT_EQ(xpath("picture.svg", "string(" + polygons + "[@fill='#5555FF']/@points)"),
-              "0.5,0.7 0.7,0.3 0.3,0.3");
-    // The hole lies over the island, and no fill covers the outlines of A and B.
-    EXPECT_EQ(xpath("picture.svg", "count(" + polygons + "[@fill='#5555FF']/preceding-sibling::" +
-                                       svg("polygon") + "[@fill='#FFFF55'])"),
+    EXPECT_EQ(xpath("picture.svg", "string(" + paths + "[@fill='#FFFF55']/@d)"),
+              "M0.1,0.1 L0.9,0.1 L0.9,0.9 L0.1,0.9 Z M0.5,0.7 L0.7,0.3 L0.3,0.3 Z ");
+    EXPECT_EQ(xpath("picture.svg", "string(" + paths + "[@fill='#FFFF55']/@fill-rule)"), "evenodd");
+    EXPECT_EQ(xpath("picture.svg", "string(" + paths + "[@fill='#5555FF']/@d)"),
+              "M0.5,0.7 L0.7,0.3 L0.3,0.3 Z ");
+    EXPECT_EQ(xpath("picture.svg", "count(" + paths + "[@fill='#5555FF']/following-sibling::" +
+                                       svg("path") + "[@fill='#FFFF55'])"),
               "1");
-    EXPECT_EQ(xpath("picture.svg", "count(" + polygons + "[@stroke]/following-sibling::" +
-                                       svg("polygon") + "[@fill!='none'])"),
+    EXPECT_EQ(xpath("picture.svg", "count(" + paths + "[@stroke]/following-sibling::" +
+                                       svg("path") + "[@fill!='none'])"),
               "0");
-    EXPECT_EQ(
-        xpath("picture.svg", "string(" + polygons + "[@stroke='#55FF55'][@fill='none']/@points)"),
-        "0.1,0.1 0.9,0.1 0.9,0.9 0.1,0.9");
-    EXPECT_EQ(xpath("picture.svg", "count(" + polygons + "[@stroke='#FF5555'][@fill='none'])"),
-              "1");
+    EXPECT_EQ(xpath("picture.svg", "string(" + paths + "[@stroke='#55FF55'][@fill='none']/@d)"),
+              "M0.1,0.1 L0.9,0.1 L0.9,0.9 L0.1,0.9 Z ");
+    EXPECT_EQ(xpath("picture.svg", "count(" + paths + "[@stroke='#FF5555'][@fill='none'])"), "1");
     // World y grows upward: the drawing is mirrored into the picture's downward y.
-    EXPECT_EQ(xpath("picture.svg", "string(" + polygons + "[1]/../@transform)"),
+    EXPECT_EQ(xpath("picture.svg", "string(" + paths + "[1]/../@transform)"),
               "matrix(1 0 0 -1 0 1)");
+}
+
+// Any coordinates are drawn in the pair's unit frame: its box's lower-left corner at 0 0 and
+// its larger side 1 long.
+TEST_F(SvgTool, DrawsThePairsFrame) {
+    writeText("far.wkt",
+              "POLYGON ((100 200, 300 200, 300 300, 100 300, 100 200))\n"
+              "POLYGON ((200 250, 400 250, 400 350, 200 350, 200 250))\n");
+    BatchRun run = runBatchTool({"intersection", "far.wkt", "--svg", "picture.svg"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    ASSERT_EQ(xmlProblems("picture.svg"), "");
+    EXPECT_EQ(xpath("picture.svg", "string(" + paths + "[@fill='#FFFF55']/@d)"),
+              "M0.666666667,0.166666667 L0.666666667,0.333333333 L0.333333333,0.333333333 "
+              "L0.333333333,0.166666667 Z ");
 }
 
 // Markup characters, a control character and bytes that are not UTF-8 in the name: the
@@ -87,8 +101,8 @@ TEST_F(SvgTool, EmptyResultShowsThePair) {
     BatchRun run = runBatchTool({"b-a", "hole.dat", "--svg", "picture.svg"});
     EXPECT_EQ(run.status, 1);
     ASSERT_EQ(xmlProblems("picture.svg"), "");
-    EXPECT_EQ(xpath("picture.svg", "count(" + polygons + "[@fill!='none'])"), "0");
-    EXPECT_EQ(xpath("picture.svg", "count(" + polygons + "[@stroke])"), "2");
+    EXPECT_EQ(xpath("picture.svg", "count(" + paths + "[@fill!='none'])"), "0");
+    EXPECT_EQ(xpath("picture.svg", "count(" + paths + "[@stroke])"), "2");
 }
 
 }  // namespace

@@ -37,11 +37,22 @@ int writeGreeting(FILE* file, const void* context) {
 TEST_F(SafeWrite, UnwritableTargetsFailAndKeepWhatWasThere) {
     std::filesystem::create_directory("folder");
     writeText("folder/inside.txt", "keep");
-    const char* const targets[] = {"", "folder", "folder/", "missing/pair.dat",
-                                   "folder/inside.txt/x"};
-    for (const char* target : targets) {
-        EXPECT_EQ(savePolygonFile(target), 0) << target;
-        EXPECT_EQ(writeResultListing(target), 0) << target;
+    // errno says why, for the callers' messages.
+    const struct {
+        const char* name;
+        int reason;
+    } targets[] = {{"", ENOENT},
+                   {"folder", EISDIR},
+                   {"folder/", EISDIR},
+                   {"missing/pair.dat", ENOENT},
+                   {"folder/inside.txt/x", ENOTDIR}};
+    for (const auto& target : targets) {
+        errno = 0;
+        EXPECT_EQ(savePolygonFile(target.name), 0) << target.name;
+        EXPECT_EQ(errno, target.reason) << target.name << ": " << strerror(errno);
+        errno = 0;
+        EXPECT_EQ(writeResultListing(target.name), 0) << target.name;
+        EXPECT_EQ(errno, target.reason) << target.name << ": " << strerror(errno);
     }
     EXPECT_TRUE(std::filesystem::is_directory("folder"));
     EXPECT_EQ(fileText("folder/inside.txt"), "keep");
@@ -81,6 +92,7 @@ TEST_F(SafeWrite, FullDiskLeavesTheOldFileAndNoTemporary) {
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
 
     EXPECT_EQ(savePolygonFile("pair.dat"), 0);
+    EXPECT_EQ(errno, EFBIG) << strerror(errno);
     EXPECT_EQ(writeResultListing("result.lst"), 0);
     EXPECT_EQ(savePolygonFile("new.dat"), 0);
     EXPECT_EQ(fileText("pair.dat"), "old pair");
