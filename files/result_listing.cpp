@@ -88,7 +88,8 @@ struct WorkspaceListing {
             components[k] = {resultIsHole[k] != 0, vertices[k]};
         }
         content = {sourceName, operationNames[currentOperation],
-                   std::span<const ListedComponent>(components, count > 0 ? count : 0)};
+                   std::span<const ListedComponent>(components,
+                                                    count > 0 ? static_cast<size_t>(count) : 0)};
     }
 };
 

@@ -97,7 +97,7 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{"hole_inside_a_hole",
                   "POLYGON (" + frame + ", (2 2, 2 8, 8 8, 8 2), (4 4, 4 6, 6 6, 6 4))",
                   "ring 3, a hole, lies inside another hole"}),
-    [](const ::testing::TestParamInfo<CheckCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<CheckCase>& c) { return std::string(c.param.name); });
 
 // Closing vertices and repeats within the tolerance (1e-7 of the operand's size) go with a
 // note; rings that enclose nothing go with a warning, an outer ring's holes with it.

@@ -169,7 +169,7 @@ INSTANTIATE_TEST_SUITE_P(
         PairCase{"pair_file_short", "3\n0 1 0\n0 0 1\n3 0 1 0 0 0", "the file ends within B", ""},
         PairCase{"pair_file_count_beyond_the_text", "99999999999 0 1",
                  "A's count is larger than the file", ""}),
-    [](const ::testing::TestParamInfo<PairCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<PairCase>& c) { return std::string(c.param.name); });
 
 TEST(OperandReading, GeoJsonFeatureAndWktGeometryAlone) {
     GeoJsonReader reader;

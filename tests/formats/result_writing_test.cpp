@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include <charconv>
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <string>
 
@@ -29,7 +29,7 @@ RingPoints square(double left, double bottom, double side, bool counterClockwise
 // holes before the islands that hold them; senses mixed.
 TEST(ResultIslands, EveryHoleGoesUnderTheSmallestIslandHoldingIt) {
     const RingPoints loops[] = {square(0.45, 0.45, 0.1, true), square(0, 0, 1, false),
-                                square(0.4, 0.4, 0.2, true),   square(0.1, 0.1, 0.8, true),
+                                square(0.4, 0.4, 0.2, true), square(0.1, 0.1, 0.8, true),
                                 square(0.05, 0.05, 0.02, false)};
     const bool holes[] = {true, false, false, true, true};
     std::vector<ResultLoop> result;
