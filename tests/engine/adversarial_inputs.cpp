@@ -4,6 +4,8 @@
 #include <cmath>
 #include <vector>
 
+#include "geometry/polygon_shape.h"
+
 double nearOffset(Random* random) {
     static const double offsets[] = {0,       3e-8,   5e-8, 9.9e-8, 1e-7,
                                      1.01e-7, 1.5e-7, 2e-7, 1e-6,   1e-5};
@@ -123,5 +125,56 @@ Point adversarialPoint(Random* random, const Polygon& poly) {
         }
         default:  // above or below a steep edge's ends, where its band is widest
             return {poly.x[j] + nearOffset(random), poly.y[j] + random->uniform(-0.05, 0.05)};
+    }
+}
+
+namespace {
+
+// Moves each vertex by a fraction of the tolerance or just past it, now and then.
+Polygon nearCopy(Random* random, Polygon poly) {
+    for (int i = 0; i < poly.count; i++) {
+        if (random->below(2) == 0) {
+            poly.x[i] += nearOffset(random);
+            poly.y[i] += nearOffset(random);
+        }
+    }
+    return poly;
+}
+
+void stretch(Polygon* poly, double scale, double shift) {
+    for (int i = 0; i < poly->count; i++) {
+        poly->x[i] = poly->x[i] * scale + shift;
+        poly->y[i] = poly->y[i] * scale + shift;
+    }
+}
+
+}  // namespace
+
+void hostilePair(Random* random, Polygon* a, Polygon* b) {
+    const int kind = random->below(5);
+    const double grid = kind == 1 ? 0.05 : 0.0;
+    *a = starPolygon(random, 30, grid);
+    if (kind == 2) {
+        *b = nearCopy(random, *a);
+        if (random->below(2) == 0) {
+            reversePolygon(b);
+        }
+    } else if (kind == 3) {
+        // A shifted copy with some vertices kept: sides and vertices in common.
+        *b = *a;
+        const double dx = 0.05 * random->below(3);
+        const double dy = 0.05 * random->below(3);
+        for (int i = 0; i < b->count; i++) {
+            if (random->below(3) != 0) {
+                b->x[i] += dx;
+                b->y[i] += dy;
+            }
+        }
+    } else {
+        *b = starPolygon(random, 30, grid);
+    }
+    if (random->below(4) == 0) {
+        stretch(a, 16, -8);
+        stretch(b, 16, -8);
     }
 }

@@ -18,3 +18,7 @@ Polygon adversarialPolygon(Random* random, int maxVertices);
 Polygon starPolygon(Random* random, int maxVertices, double gridStep);
 // A point near a feature of poly, or anywhere around it.
 Point adversarialPoint(Random* random, const Polygon& poly);
+// A pair of star-shaped polygons of up to 30 vertices: apart or crossing, on a grid, one a near
+// copy of the other (now and then reversed), or a shifted copy keeping some vertices; a
+// quarter of them stretched far beyond the unit square.
+void hostilePair(Random* random, Polygon* a, Polygon* b);

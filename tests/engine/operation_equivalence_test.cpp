@@ -23,53 +23,6 @@
 
 namespace {
 
-// Moves each vertex by a fraction of the tolerance or just past it, now and then.
-Polygon nearCopy(Random* random, Polygon poly) {
-    for (int i = 0; i < poly.count; i++) {
-        if (random->below(2) == 0) {
-            poly.x[i] += nearOffset(random);
-            poly.y[i] += nearOffset(random);
-        }
-    }
-    return poly;
-}
-
-void stretch(Polygon* poly, double scale, double shift) {
-    for (int i = 0; i < poly->count; i++) {
-        poly->x[i] = poly->x[i] * scale + shift;
-        poly->y[i] = poly->y[i] * scale + shift;
-    }
-}
-
-void hostilePair(Random* random, Polygon* a, Polygon* b) {
-    const int kind = random->below(5);
-    const double grid = kind == 1 ? 0.05 : 0.0;
-    *a = starPolygon(random, 30, grid);
-    if (kind == 2) {
-        *b = nearCopy(random, *a);
-        if (random->below(2) == 0) {
-            reversePolygon(b);
-        }
-    } else if (kind == 3) {
-        // A shifted copy with some vertices kept: sides and vertices in common.
-        *b = *a;
-        const double dx = 0.05 * random->below(3);
-        const double dy = 0.05 * random->below(3);
-        for (int i = 0; i < b->count; i++) {
-            if (random->below(3) != 0) {
-                b->x[i] += dx;
-                b->y[i] += dy;
-            }
-        }
-    } else {
-        *b = starPolygon(random, 30, grid);
-    }
-    if (random->below(4) == 0) {
-        stretch(a, 16, -8);
-        stretch(b, 16, -8);
-    }
-}
-
 std::string describePair(const Polygon& a, const Polygon& b) {
     return "A " + describe(polygonPoints(a)) + " B " + describe(polygonPoints(b));
 }
