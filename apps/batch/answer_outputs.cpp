@@ -37,7 +37,8 @@ std::string standardOutputText(const BatchArguments& arguments, const PairAnswer
 bool writeAnswer(const BatchArguments& arguments, const ShapePair& pair, const PairAnswer& answer,
                  const AnswerNames& names) {
     if (arguments.svgFile != nullptr &&
-        !writeSvgPicture(arguments.svgFile, names.input, *names.operation, pair, answer)) {
+        !writeSvgPicture(arguments.svgFile, names.input, *names.operation,
+                         {pair, answer.islands, answer.frame})) {
         return cannotWrite(arguments.svgFile);
     }
     if (answer.kind == PairAnswer::Kind::Result && arguments.listingFile != nullptr &&

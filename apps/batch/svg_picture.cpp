@@ -13,8 +13,7 @@ namespace {
 struct Picture {
     const char* input;
     const OperationWord& operation;
-    const ShapePair& pair;
-    const PairAnswer& answer;
+    const SvgContent& content;
 };
 
 // A palette colour as the picture names it, "#RRGGBB"; the views' colours by their roles.
@@ -106,7 +105,7 @@ void writeOutline(FILE* file, const Shape& shape, const UnitFrame& frame, const 
 // fill may hide.
 int writePicture(FILE* file, const void* context) {
     const Picture& picture = *static_cast<const Picture*>(context);
-    const UnitFrame& frame = picture.answer.frame;
+    const UnitFrame& frame = picture.content.frame;
     fputs(PICTURE_HEADER, file);
     fputs("<title>", file);
     writeTitleText(file, picture);
@@ -125,7 +124,7 @@ int writePicture(FILE* file, const void* context) {
             "<rect x=\"0\" y=\"0\" width=\"1\" height=\"1\" fill=\"none\" stroke=\"%s\""
             " stroke-width=\"0.002\"/>\n",
             svgColour(LIGHT_GREY).text);
-    const Shape& islands = picture.answer.islands;
+    const Shape& islands = picture.content.islands;
     for (const ShapePart& part : islands) {
         for (const RingPoints& hole : part.holes) {
             std::string path;
@@ -141,8 +140,8 @@ int writePicture(FILE* file, const void* context) {
         }
         writePath(file, path, svgColour(resultColours[0]).text, nullptr);
     }
-    writeOutline(file, picture.pair.a, frame, svgColour(POLYGON_A_COLOUR).text);
-    writeOutline(file, picture.pair.b, frame, svgColour(POLYGON_B_COLOUR).text);
+    writeOutline(file, picture.content.pair.a, frame, svgColour(POLYGON_A_COLOUR).text);
+    writeOutline(file, picture.content.pair.b, frame, svgColour(POLYGON_B_COLOUR).text);
     fputs("</g>\n</svg>\n", file);
     return 1;
 }
@@ -150,7 +149,7 @@ int writePicture(FILE* file, const void* context) {
 }  // namespace
 
 bool writeSvgPicture(const char* name, const char* input, const OperationWord& operation,
-                     const ShapePair& pair, const PairAnswer& answer) {
-    const Picture picture = {input, operation, pair, answer};
+                     const SvgContent& content) {
+    const Picture picture = {input, operation, content};
     return safeWriteFile(name, writePicture, &picture) == 1;
 }

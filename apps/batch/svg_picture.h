@@ -7,10 +7,18 @@
 // hole shows yellow again.
 
 #include "apps/batch/operation_words.h"
-#include "apps/batch/pair_solver.h"
 #include "formats/shape.h"
+#include "formats/unit_frame.h"
+
+// The pair, and the result's islands with their holes (none when there is no result), in the
+// input's coordinates, drawn in the unit frame `frame`.
+struct SvgContent {
+    const ShapePair& pair;
+    const Shape& islands;
+    const UnitFrame& frame;
+};
 
 // Writes the picture into the named file, replacing it only when the whole picture was
 // written: true written, false not (errno says why).
 bool writeSvgPicture(const char* name, const char* input, const OperationWord& operation,
-                     const ShapePair& pair, const PairAnswer& answer);
+                     const SvgContent& content);

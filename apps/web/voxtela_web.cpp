@@ -5,7 +5,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <vector>
+
 #include "apps/batch/svg_picture.h"
+#include "formats/result_islands.h"
 #include "geometry/workspace.h"
 #include "platform/host.h"
 #include "platform/web_host.h"
@@ -30,8 +33,30 @@ extern "C" int webWriteResultPicture(const char* path) {
     if (resultCount <= 0) {
         return 0;
     }
+    auto ringOf = [](const Polygon& poly) {
+        RingPoints ring;
+        for (int i = 0; i < poly.count; i++) {
+            ring.push_back({poly.x[i], poly.y[i]});
+        }
+        return ring;
+    };
+    const ShapePair pair = {{{ringOf(polygonA), {}}}, {{ringOf(polygonB), {}}}};
+    std::vector<RingPoints> rings;
+    for (int k = 0; k < resultCount; k++) {
+        rings.push_back(ringOf(resultPolygons[k]));
+    }
+    std::vector<ResultLoop> loops;
+    for (int k = 0; k < resultCount; k++) {
+        loops.push_back({rings[static_cast<size_t>(k)], resultIsHole[k] == 1});
+    }
+    const UnitFrame frame = {0, 0, 1};
+    const Shape islands = islandsOfLoops(loops, frame);
+    const OperationWord* operation = &operationWords[0];
+    for (const OperationWord& word : operationWords) {
+        operation = word.programCode == currentOperation ? &word : operation;
+    }
     const char* input = sourceName[0] != '\0' ? sourceName : "entered polygons";
-    return writeSvgPicture(path, input, currentOperation) == 1 ? 1 : -1;
+    return writeSvgPicture(path, input, *operation, {pair, islands, frame}) ? 1 : -1;
 }
 
 int main() {
