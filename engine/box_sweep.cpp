@@ -35,7 +35,7 @@ void overlappingBoxes(const std::vector<Box>& first, const std::vector<Box>& sec
     // Closed boxes are dropped in batches, so that a long list is not rewritten at every box.
     size_t sinceSweep = 0;
     for (const Opening& o : openings) {
-        if (++sinceSweep >= 64) {
+        if (++sinceSweep >= 16) {
             closeBefore(&openFirst, first, o.x, margin);
             closeBefore(&openSecond, second, o.x, margin);
             sinceSweep = 0;

@@ -38,8 +38,9 @@ struct OperandWork {
     std::vector<Segment> edges;
     std::vector<Box> boxes;
     std::vector<EdgeMeeting> meetings;
-    std::vector<uint8_t> edgeMixed;   // 1: a meeting on the edge that parity cannot carry over
-    std::vector<uint8_t> vertexNear;  // 1: the vertex may be on the other boundary
+    std::vector<uint8_t> edgeMixed;    // 1: a meeting on the edge that parity cannot carry over
+    std::vector<uint8_t> vertexNear;   // 1: the vertex may be on the other boundary
+    std::vector<uint8_t> vertexMeets;  // 1: a meeting point of the two boundaries is the vertex
     std::vector<BoundaryNode> nodes;
     std::vector<uint32_t> nodeOfVertex;
     PointGrid nodeGrid;

@@ -30,6 +30,12 @@ constexpr double CROSSING_DEPTH_ALLOWED = 1.5e-6;
 // Narrower stretches of a scan line are rounding, not area.
 constexpr double SCAN_WIDTH_IGNORED = 1e-9;
 
+// A point in the plane as given, or with x and y exchanged (a mirror, which keeps every place
+// inside or outside).
+Point inFrame(Point p, bool exchanged) {
+    return exchanged ? Point{p.y, p.x} : p;
+}
+
 struct LoopEdge {
     Point from;
     Point to;
@@ -59,9 +65,20 @@ int noEdgesCross(std::vector<LoopEdge>& edges) {
     std::sort(edges.begin(), edges.end(),
               [](const LoopEdge& p, const LoopEdge& q) { return p.minX < q.minX; });
     std::vector<const LoopEdge*> active;
+    size_t sinceSweep = 0;
     for (const LoopEdge& e : edges) {
-        std::erase_if(active, [&](const LoopEdge* other) { return other->maxX < e.minX; });
+        // Closed edges are dropped in batches, so that a long list is not rewritten each time.
+        if (++sinceSweep >= 16) {
+            std::erase_if(active, [&](const LoopEdge* other) { return other->maxX < e.minX; });
+            sinceSweep = 0;
+        }
+        const double low = std::min(e.from.y, e.to.y);
+        const double high = std::max(e.from.y, e.to.y);
         for (const LoopEdge* other : active) {
+            if (other->maxX < e.minX || std::max(other->from.y, other->to.y) < low ||
+                std::min(other->from.y, other->to.y) > high) {
+                continue;
+            }
             if (segmentsCrossProperly(e.from, e.to, other->from, other->to) &&
                 crossingDepth(e, *other) > CROSSING_DEPTH_ALLOWED) {
                 return 0;
@@ -87,11 +104,13 @@ struct FiledOperand {
     SegmentBands bands;
 };
 
-void fileOperand(std::span<const RingView> rings, FiledOperand* filed) {
+void fileOperand(std::span<const RingView> rings, bool exchanged, FiledOperand* filed) {
     for (const RingView& ring : rings) {
         for (int i = 0; i < ring.count; i++) {
             const int j = i + 1 < ring.count ? i + 1 : 0;
-            filed->edges.push_back({ring.x[i], ring.y[i], ring.x[j], ring.y[j]});
+            const Point from = inFrame({ring.x[i], ring.y[i]}, exchanged);
+            const Point to = inFrame({ring.x[j], ring.y[j]}, exchanged);
+            filed->edges.push_back({from.x, from.y, to.x, to.y});
         }
     }
     filed->bands.prepare(filed->edges, RESULT_CHECK_SLACK);
@@ -104,7 +123,15 @@ int placeIn(const FiledOperand& operand, Point p) {
     bool near = false;
     operand.bands.visitAt(p.y, [&](uint32_t i) {
         const Segment& e = operand.edges[i];
-        if (near || distanceToSegment(p, e.x1, e.y1, e.x2, e.y2) < RESULT_CHECK_SLACK) {
+        if (near) {
+            return;
+        }
+        // Only an edge whose box, widened by the slack, holds p can be that near it.
+        if (p.x >= std::min(e.x1, e.x2) - RESULT_CHECK_SLACK &&
+            p.x <= std::max(e.x1, e.x2) + RESULT_CHECK_SLACK &&
+            p.y >= std::min(e.y1, e.y2) - RESULT_CHECK_SLACK &&
+            p.y <= std::max(e.y1, e.y2) + RESULT_CHECK_SLACK &&
+            distanceToSegment(p, e.x1, e.y1, e.x2, e.y2) < RESULT_CHECK_SLACK) {
             near = true;
             return;
         }
@@ -164,8 +191,8 @@ int widestInside(const LoopView* loops, const std::vector<LoopEdge>& edges,
     const int wanted = loops[own].hole ? 0 : 1;
     for (size_t c = 0; c + 1 < crossings.size(); c++) {
         const int k = crossings[c].loop;
-        inside[k] = !inside[k];
-        depth += (inside[k] ? 1 : -1) * (loops[k].hole ? -1 : 1);
+        inside[static_cast<size_t>(k)] = !inside[static_cast<size_t>(k)];
+        depth += (inside[static_cast<size_t>(k)] ? 1 : -1) * (loops[k].hole ? -1 : 1);
         const double gap = crossings[c + 1].x - crossings[c].x;
         if (gap <= SCAN_WIDTH_IGNORED) {
             continue;
@@ -174,78 +201,126 @@ int widestInside(const LoopView* loops, const std::vector<LoopEdge>& edges,
             return 0;
         }
         const bool bounded = k == own || crossings[c + 1].loop == own;
-        if (bounded && inside[own] && depth == wanted && gap > *width) {
+        if (bounded && inside[static_cast<size_t>(own)] && depth == wanted && gap > *width) {
             *width = gap;
             *middle = (crossings[c].x + crossings[c + 1].x) / 2;
         }
-        if (bounded && inside[own] && depth != wanted) {
+        if (bounded && inside[static_cast<size_t>(own)] && depth != wanted) {
             return 0;
         }
     }
     return 1;
 }
 
+// The loops and the operands as the scan lines and the rays take them, in the plane as given
+// or with x and y exchanged.
+struct CheckFrame {
+    std::vector<LoopEdge> edges;
+    SegmentBands bands;
+    FiledOperand a;
+    FiledOperand b;
+    std::vector<double> low;  // per loop: its least and greatest y in the frame
+    std::vector<double> high;
+};
+
+void buildFrame(std::span<const RingView> a, std::span<const RingView> b, const LoopView* loops,
+                int count, bool exchanged, CheckFrame* frame) {
+    frame->low.assign(static_cast<size_t>(count), 0);
+    frame->high.assign(static_cast<size_t>(count), 0);
+    std::vector<Segment> segments;
+    for (int k = 0; k < count; k++) {
+        const LoopView& loop = loops[k];
+        for (int i = 0; i < loop.count; i++) {
+            const int j = i + 1 < loop.count ? i + 1 : 0;
+            const Point from = inFrame({loop.x[i], loop.y[i]}, exchanged);
+            const Point to = inFrame({loop.x[j], loop.y[j]}, exchanged);
+            frame->edges.push_back({from, to, k, std::min(from.x, to.x), std::max(from.x, to.x)});
+            segments.push_back({from.x, from.y, to.x, to.y});
+            frame->low[static_cast<size_t>(k)] =
+                i == 0 ? from.y : std::min(frame->low[static_cast<size_t>(k)], from.y);
+            frame->high[static_cast<size_t>(k)] =
+                i == 0 ? from.y : std::max(frame->high[static_cast<size_t>(k)], from.y);
+        }
+    }
+    frame->bands.prepare(segments, 0);
+    fileOperand(a, exchanged, &frame->a);
+    fileOperand(b, exchanged, &frame->b);
+}
+
+// A scan line meeting more loop edges than this is crowded: where the line across is less
+// so, the loop is looked at in the exchanged frame.
+constexpr size_t CROWDED_SCAN = 256;
+
+// 1 when loop k passes: no depth a result cannot have along its scan lines, and a point well
+// inside it lying in A and B as the operation asks.
+int loopPasses(int16_t operation, const LoopView* loops, const CheckFrame& frame, int k,
+               std::vector<Crossing>& crossings, std::vector<char>& inside) {
+    const double low = frame.low[static_cast<size_t>(k)];
+    const double high = frame.high[static_cast<size_t>(k)];
+    // A few heights across the loop, until one crosses it clear of the slack.
+    double best = 0;
+    double bestX = 0;
+    double bestY = 0;
+    for (const double f : {0.5, 0.3, 0.7}) {
+        const double y = low + f * (high - low);
+        double middle = 0;
+        double width = 0;
+        if (!widestInside(loops, frame.edges, frame.bands, k, y, &middle, &width, crossings,
+                          inside)) {
+            return 0;
+        }
+        if (width > best) {
+            best = width;
+            bestX = middle;
+            bestY = y;
+        }
+        if (best > 4 * RESULT_CHECK_SLACK) {
+            break;
+        }
+    }
+    if (best == 0) {
+        return 1;
+    }
+    const Point p = {bestX, bestY};
+    return placesAllow(operation, placeIn(frame.a, p), placeIn(frame.b, p), !loops[k].hole);
+}
+
 }  // namespace
 
 int resultIsSound(int16_t operation, std::span<const RingView> a, std::span<const RingView> b,
                   const LoopView* loops, int count) {
-    std::vector<LoopEdge> edges;
     for (int k = 0; k < count; k++) {
-        const LoopView& loop = loops[k];
-        if (loop.count < 3) {
+        if (loops[k].count < 3) {
             return 0;
         }
-        for (int i = 0; i < loop.count; i++) {
-            const int j = i + 1 < loop.count ? i + 1 : 0;
-            const Point from = {loop.x[i], loop.y[i]};
-            const Point to = {loop.x[j], loop.y[j]};
-            edges.push_back({from, to, k, std::min(from.x, to.x), std::max(from.x, to.x)});
-        }
     }
-    std::vector<Segment> segments;
-    for (const LoopEdge& e : edges) {
-        segments.push_back({e.from.x, e.from.y, e.to.x, e.to.y});
-    }
-    SegmentBands loopBands;
-    loopBands.prepare(segments, 0);
-    FiledOperand filedA;
-    FiledOperand filedB;
-    fileOperand(a, &filedA);
-    fileOperand(b, &filedB);
-    std::vector<LoopEdge> byX = edges;
+    CheckFrame given;
+    buildFrame(a, b, loops, count, false, &given);
+    std::vector<LoopEdge> byX = given.edges;
     if (!noEdgesCross(byX)) {
         return 0;
     }
+    CheckFrame exchanged;
+    bool exchangedBuilt = false;
     std::vector<Crossing> crossings;
     std::vector<char> inside(static_cast<size_t>(count), 0);
     for (int k = 0; k < count; k++) {
-        const LoopView& loop = loops[k];
-        const auto [low, high] = std::minmax_element(loop.y, loop.y + loop.count);
-        // A few heights across the loop, until one crosses it clear of the slack.
-        double best = 0;
-        double bestX = 0;
-        double bestY = 0;
-        for (const double f : {0.5, 0.3, 0.7}) {
-            const double y = *low + f * (*high - *low);
-            double middle = 0;
-            double width = 0;
-            if (!widestInside(loops, edges, loopBands, k, y, &middle, &width, crossings, inside)) {
-                return 0;
+        const double middle =
+            (given.low[static_cast<size_t>(k)] + given.high[static_cast<size_t>(k)]) / 2;
+        const CheckFrame* frame = &given;
+        if (given.bands.sizeAt(middle) > CROWDED_SCAN) {
+            if (!exchangedBuilt) {
+                buildFrame(a, b, loops, count, true, &exchanged);
+                exchangedBuilt = true;
             }
-            if (width > best) {
-                best = width;
-                bestX = middle;
-                bestY = y;
-            }
-            if (best > 4 * RESULT_CHECK_SLACK) {
-                break;
+            const double across =
+                (exchanged.low[static_cast<size_t>(k)] + exchanged.high[static_cast<size_t>(k)]) /
+                2;
+            if (exchanged.bands.sizeAt(across) < given.bands.sizeAt(middle)) {
+                frame = &exchanged;
             }
         }
-        if (best == 0) {
-            continue;
-        }
-        const Point p = {bestX, bestY};
-        if (!placesAllow(operation, placeIn(filedA, p), placeIn(filedB, p), !loop.hole)) {
+        if (!loopPasses(operation, loops, *frame, k, crossings, inside)) {
             return 0;
         }
     }

@@ -62,6 +62,12 @@ class SegmentBands {
         }
     }
 
+    // How many segments are filed in the band of height y.
+    size_t sizeAt(double y) const {
+        const size_t band = static_cast<size_t>(bandOf(bands, y));
+        return start[band + 1] - start[band];
+    }
+
   private:
     int first(const Segment& s, double margin) const {
         return bandOf(bands, std::min(s.y1, s.y2) - margin);

@@ -58,6 +58,7 @@ void loadOperand(OperandWork* w, std::span<const Ring> rings, bool turned) {
     w->meetings.clear();
     w->edgeMixed.assign(n, 0);
     w->vertexNear.assign(n, 0);
+    w->vertexMeets.assign(n, 0);
 }
 
 double distanceToSegment(Point p, const Segment& s) {
@@ -82,12 +83,17 @@ bool clearOfEnds(Point p, const Segment& s) {
 }
 
 // Marks the ends of edge i of w that lie near segment s of the other operand.
-void markNearEnds(OperandWork* w, uint32_t i, const Segment& s) {
+void markNearEnds(OperandWork* w, uint32_t i, const Segment& s, const Box& box) {
     const Segment& e = w->edges[i];
-    if (distanceToSegment({e.x1, e.y1}, s) <= NEAR_DISTANCE) {
+    auto near = [&](Point p) {
+        return p.x >= box.minX - NEAR_DISTANCE && p.x <= box.maxX + NEAR_DISTANCE &&
+               p.y >= box.minY - NEAR_DISTANCE && p.y <= box.maxY + NEAR_DISTANCE &&
+               distanceToSegment(p, s) <= NEAR_DISTANCE;
+    };
+    if (near({e.x1, e.y1})) {
         w->vertexNear[i] = 1;
     }
-    if (distanceToSegment({e.x2, e.y2}, s) <= NEAR_DISTANCE) {
+    if (near({e.x2, e.y2})) {
         w->vertexNear[w->nextVertex[i]] = 1;
     }
 }
@@ -99,6 +105,22 @@ void addMeeting(OperandWork* w, uint32_t edge, Point p, bool clean) {
     }
 }
 
+// A crossing at the same point as an end of either edge is that end, in both lists: each list
+// takes a meeting at its own vertex as the vertex, and two vertices at the same point as the
+// crossing need not be at the same point as each other.
+Point atNearestEnd(Point p, const Segment& a, const Segment& b) {
+    Point best = p;
+    double bestDistance = INFINITY;
+    for (const Point end : {segmentStart(a), segmentEnd(a), segmentStart(b), segmentEnd(b)}) {
+        const double d = std::hypot(end.x - p.x, end.y - p.y);
+        if (samePoint(end.x, end.y, p.x, p.y) && d < bestDistance) {
+            best = end;
+            bestDistance = d;
+        }
+    }
+    return best;
+}
+
 void findMeetings(Engine::Work* work) {
     OperandWork& a = work->a;
     OperandWork& b = work->b;
@@ -107,8 +129,8 @@ void findMeetings(Engine::Work* work) {
     for (const auto& [i, j] : work->pairs) {
         const Segment& ea = a.edges[i];
         const Segment& eb = b.edges[j];
-        markNearEnds(&a, i, eb);
-        markNearEnds(&b, j, ea);
+        markNearEnds(&a, i, eb, b.boxes[j]);
+        markNearEnds(&b, j, ea, a.boxes[i]);
         if (boxesApart(a.boxes[i], b.boxes[j])) {
             continue;
         }
@@ -117,7 +139,7 @@ void findMeetings(Engine::Work* work) {
         if (kind == 0) {
             continue;
         }
-        const Point p1 = segmentStart(out);
+        const Point p1 = kind == 1 ? atNearestEnd(segmentStart(out), ea, eb) : segmentStart(out);
         const bool clean = kind == 1 && clearOfEnds(p1, ea) && clearOfEnds(p1, eb);
         addMeeting(&a, i, p1, clean);
         addMeeting(&b, j, p1, clean);
@@ -151,8 +173,15 @@ void buildNodes(OperandWork* w) {
             const Point end = w->vertices[w->nextVertex[v]];
             for (; m < w->meetings.size() && w->meetings[m].edge == v; m++) {
                 const Point p = w->meetings[m].p;
+                // A meeting at a vertex is that vertex, which then lies on the other boundary
+                // whatever its distance from it: both rings pass through the point there.
                 if (samePointAs(p, w->nodes.back().p) || samePointAs(p, end)) {
                     w->edgeMixed[v] = 1;
+                    if (samePointAs(p, end)) {
+                        w->vertexMeets[w->nextVertex[v]] = 1;
+                    } else if (w->nodes.back().vertex) {
+                        w->vertexMeets[v] = 1;
+                    }
                     continue;
                 }
                 w->nodes.push_back({p, 0, 0, 0, false});
@@ -177,7 +206,11 @@ void locateNodes(OperandWork* w, const OperandWork& other) {
     for (size_t r = 0; r + 1 < w->ringFirst.size(); r++) {
         const uint32_t first = w->ringFirst[r];
         const uint32_t end = w->ringFirst[r + 1];
-        int8_t location = static_cast<int8_t>(other.locator.locate(w->vertices[first]));
+        auto located = [&](uint32_t v) {
+            return w->vertexMeets[v] ? int8_t{0}
+                                     : static_cast<int8_t>(other.locator.locate(w->vertices[v]));
+        };
+        int8_t location = located(first);
         for (uint32_t v = first; v < end; v++) {
             const uint32_t node = w->nodeOfVertex[v];
             w->nodes[node].location = location;
@@ -185,8 +218,8 @@ void locateNodes(OperandWork* w, const OperandWork& other) {
                 break;
             }
             const uint32_t nextNode = w->nodeOfVertex[v + 1];
-            if (location == 0 || w->edgeMixed[v] || w->vertexNear[v + 1]) {
-                location = static_cast<int8_t>(other.locator.locate(w->vertices[v + 1]));
+            if (location == 0 || w->edgeMixed[v] || w->vertexNear[v + 1] || w->vertexMeets[v + 1]) {
+                location = located(v + 1);
                 continue;
             }
             int8_t side = location;

@@ -1,8 +1,8 @@
 #pragma once
 
 // Pairs of any size for the unbound mode, each drawn from a seed:
-//  - smooth: two wavy closed outlines around nearby centres, crossing each other about once
-//    per eight vertices;
+//  - smooth: two wavy closed outlines around nearby centres, crossing each other about twice
+//    on each of their n / 64 waves;
 //  - combs: a comb with its teeth up and one with its teeth down, interleaved, each tooth of
 //    one crossing the other's back;
 //  - stars: random star-shaped polygons around nearby centres, crossing about 0.003 n^2 times.
@@ -21,12 +21,15 @@ struct LargePair {
     std::vector<Point> b;
 };
 
+// A circle of radius 0.3 with n / 64 waves along it, each as tall as a sixth of its length,
+// so that its sides turn smoothly at any n.
 inline std::vector<Point> wavyOutline(int n, double cx, double cy, double phase) {
     std::vector<Point> ring;
-    const int waves = std::max(3, n / 16);
+    const int waves = std::max(3, n / 64);
+    const double amplitude = 0.3 * 2 * M_PI / waves / 6;
     for (int i = 0; i < n; i++) {
         const double angle = 2 * M_PI * i / n;
-        const double r = 0.3 + 0.02 * std::sin(waves * angle + phase);
+        const double r = 0.3 + amplitude * std::sin(waves * angle + phase);
         ring.push_back({cx + r * std::cos(angle), cy + r * std::sin(angle)});
     }
     return ring;
@@ -71,10 +74,14 @@ inline std::vector<Point> star(Random* random, int n, double cx, double cy) {
 inline LargePair largePair(LargeFamily family, int vertices, uint64_t seed) {
     Random random = {seed};
     switch (family) {
-        case LargeFamily::Smooth:
+        case LargeFamily::Smooth: {
+            // B's centre off A's by a fraction of a wave's height: the two cross on every wave.
+            const int waves = std::max(3, vertices / 64);
+            const double reach = 0.3 * 2 * M_PI / waves / 6 * 0.5;
             return {wavyOutline(vertices, 0.5, 0.5, 0),
-                    wavyOutline(vertices, random.uniform(0.49, 0.51), random.uniform(0.49, 0.51),
-                                random.uniform(0, 6))};
+                    wavyOutline(vertices, 0.5 + random.uniform(-reach, reach),
+                                0.5 + random.uniform(-reach, reach), random.uniform(1, 5))};
+        }
         case LargeFamily::Combs: {
             const int teeth = std::max(1, (vertices - 2) / 4);
             const double offset = 0.8 / teeth * random.uniform(0.45, 0.55);
