@@ -18,8 +18,9 @@ struct BoundaryNode {
     Point p;
     uint32_t next;    // the following node along the ring
     int8_t location;  // vertices: 1 inside, -1 outside, 0 on the other boundary; meetings 0
-    int8_t side;      // the side of the piece starting here when carried along the ring; 0 not
+    int8_t side;      // the side of the piece starting here: 1 inside, -1 outside, 0 along
     bool vertex;      // a vertex of the ring rather than a meeting point
+    bool clean;       // a meeting point that is a clean crossing, met once
 };
 
 // A point where the two boundaries meet, on one edge of one operand.
@@ -38,7 +39,6 @@ struct OperandWork {
     std::vector<Segment> edges;
     std::vector<Box> boxes;
     std::vector<EdgeMeeting> meetings;
-    std::vector<uint8_t> edgeMixed;    // 1: a meeting on the edge that parity cannot carry over
     std::vector<uint8_t> vertexNear;   // 1: the vertex may be on the other boundary
     std::vector<uint8_t> vertexMeets;  // 1: a meeting point of the two boundaries is the vertex
     std::vector<BoundaryNode> nodes;

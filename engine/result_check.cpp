@@ -59,32 +59,40 @@ double crossingDepth(const LoopEdge& e, const LoopEdge& f) {
                      distanceToLine(f.from, e.from, e.to), distanceToLine(f.to, e.from, e.to)});
 }
 
-// 1 when no two edges of the result cross at a point inside both, deeper than the tolerance:
-// a sweep along x, each edge against those whose stretch of x it overlaps.
-int noEdgesCross(std::vector<LoopEdge>& edges) {
+// Whether two edges cross deeper than near contact explains, their boxes tested first.
+bool crossDeeply(const LoopEdge& e, const LoopEdge& other) {
+    if (other.maxX < e.minX || other.minX > e.maxX ||
+        std::max(other.from.y, other.to.y) < std::min(e.from.y, e.to.y) ||
+        std::min(other.from.y, other.to.y) > std::max(e.from.y, e.to.y)) {
+        return false;
+    }
+    return segmentsCrossProperly(e.from, e.to, other.from, other.to) &&
+           crossingDepth(e, other) > CROSSING_DEPTH_ALLOWED;
+}
+
+// 1 when no two edges of the result cross at a point inside both, deeper than near contact
+// explains: a sweep along x, each edge against those still open whose heights it overlaps.
+int noEdgesCross(const std::vector<LoopEdge>& given) {
+    std::vector<const LoopEdge*> edges;
+    for (const LoopEdge& e : given) {
+        edges.push_back(&e);
+    }
     std::sort(edges.begin(), edges.end(),
-              [](const LoopEdge& p, const LoopEdge& q) { return p.minX < q.minX; });
+              [](const LoopEdge* p, const LoopEdge* q) { return p->minX < q->minX; });
     std::vector<const LoopEdge*> active;
     size_t sinceSweep = 0;
-    for (const LoopEdge& e : edges) {
+    for (const LoopEdge* e : edges) {
         // Closed edges are dropped in batches, so that a long list is not rewritten each time.
         if (++sinceSweep >= 16) {
-            std::erase_if(active, [&](const LoopEdge* other) { return other->maxX < e.minX; });
+            std::erase_if(active, [&](const LoopEdge* other) { return other->maxX < e->minX; });
             sinceSweep = 0;
         }
-        const double low = std::min(e.from.y, e.to.y);
-        const double high = std::max(e.from.y, e.to.y);
         for (const LoopEdge* other : active) {
-            if (other->maxX < e.minX || std::max(other->from.y, other->to.y) < low ||
-                std::min(other->from.y, other->to.y) > high) {
-                continue;
-            }
-            if (segmentsCrossProperly(e.from, e.to, other->from, other->to) &&
-                crossingDepth(e, *other) > CROSSING_DEPTH_ALLOWED) {
+            if (crossDeeply(*e, *other)) {
                 return 0;
             }
         }
-        active.push_back(&e);
+        active.push_back(e);
     }
     return 1;
 }
@@ -296,8 +304,7 @@ int resultIsSound(int16_t operation, std::span<const RingView> a, std::span<cons
     }
     CheckFrame given;
     buildFrame(a, b, loops, count, false, &given);
-    std::vector<LoopEdge> byX = given.edges;
-    if (!noEdgesCross(byX)) {
+    if (!noEdgesCross(given.edges)) {
         return 0;
     }
     CheckFrame exchanged;

@@ -11,6 +11,7 @@
 #include "engine/engine_work.h"
 #include "engine/meeting_tests.h"
 #include "engine/result_check.h"
+#include "geometry/exact_predicates.h"
 #include "geometry/tolerance.h"
 #include "geometry/workspace.h"
 
@@ -56,7 +57,6 @@ void loadOperand(OperandWork* w, std::span<const Ring> rings, bool turned) {
         w->boxes[i] = segmentBox(w->edges[i]);
     }
     w->meetings.clear();
-    w->edgeMixed.assign(n, 0);
     w->vertexNear.assign(n, 0);
     w->vertexMeets.assign(n, 0);
 }
@@ -100,9 +100,6 @@ void markNearEnds(OperandWork* w, uint32_t i, const Segment& s, const Box& box) 
 
 void addMeeting(OperandWork* w, uint32_t edge, Point p, bool clean) {
     w->meetings.push_back({edge, parameterOn(p, w->edges[edge]), p, clean});
-    if (!clean) {
-        w->edgeMixed[edge] = 1;
-    }
 }
 
 // A crossing at the same point as an end of either edge is that end, in both lists: each list
@@ -140,7 +137,9 @@ void findMeetings(Engine::Work* work) {
             continue;
         }
         const Point p1 = kind == 1 ? atNearestEnd(segmentStart(out), ea, eb) : segmentStart(out);
-        const bool clean = kind == 1 && clearOfEnds(p1, ea) && clearOfEnds(p1, eb);
+        const bool clean = kind == 1 && clearOfEnds(p1, ea) && clearOfEnds(p1, eb) &&
+                           segmentsCrossProperly(segmentStart(ea), segmentEnd(ea), segmentStart(eb),
+                                                 segmentEnd(eb));
         addMeeting(&a, i, p1, clean);
         addMeeting(&b, j, p1, clean);
         if (kind == 2) {
@@ -169,14 +168,14 @@ void buildNodes(OperandWork* w) {
         const uint32_t firstNode = static_cast<uint32_t>(w->nodes.size());
         for (uint32_t v = w->ringFirst[r]; v < w->ringFirst[r + 1]; v++) {
             w->nodeOfVertex[v] = static_cast<uint32_t>(w->nodes.size());
-            w->nodes.push_back({w->vertices[v], 0, 0, 0, true});
+            w->nodes.push_back({w->vertices[v], 0, 0, 0, true, false});
             const Point end = w->vertices[w->nextVertex[v]];
             for (; m < w->meetings.size() && w->meetings[m].edge == v; m++) {
                 const Point p = w->meetings[m].p;
                 // A meeting at a vertex is that vertex, which then lies on the other boundary
                 // whatever its distance from it: both rings pass through the point there.
                 if (samePointAs(p, w->nodes.back().p) || samePointAs(p, end)) {
-                    w->edgeMixed[v] = 1;
+                    w->nodes.back().clean = false;
                     if (samePointAs(p, end)) {
                         w->vertexMeets[w->nextVertex[v]] = 1;
                     } else if (w->nodes.back().vertex) {
@@ -184,7 +183,7 @@ void buildNodes(OperandWork* w) {
                     }
                     continue;
                 }
-                w->nodes.push_back({p, 0, 0, 0, false});
+                w->nodes.push_back({p, 0, 0, 0, false, w->meetings[m].clean});
             }
         }
         const uint32_t lastNode = static_cast<uint32_t>(w->nodes.size() - 1);
@@ -199,42 +198,6 @@ void buildNodes(OperandWork* w) {
     }
 }
 
-// The place of every vertex against the other operand, and the side of every piece whose side
-// the ring's parity carries: from a vertex whose place is known, along an edge whose every
-// meeting is a clean crossing, to a vertex not near the other boundary.
-void locateNodes(OperandWork* w, const OperandWork& other) {
-    for (size_t r = 0; r + 1 < w->ringFirst.size(); r++) {
-        const uint32_t first = w->ringFirst[r];
-        const uint32_t end = w->ringFirst[r + 1];
-        auto located = [&](uint32_t v) {
-            return w->vertexMeets[v] ? int8_t{0}
-                                     : static_cast<int8_t>(other.locator.locate(w->vertices[v]));
-        };
-        int8_t location = located(first);
-        for (uint32_t v = first; v < end; v++) {
-            const uint32_t node = w->nodeOfVertex[v];
-            w->nodes[node].location = location;
-            if (v + 1 == end) {
-                break;
-            }
-            const uint32_t nextNode = w->nodeOfVertex[v + 1];
-            if (location == 0 || w->edgeMixed[v] || w->vertexNear[v + 1] || w->vertexMeets[v + 1]) {
-                location = located(v + 1);
-                continue;
-            }
-            int8_t side = location;
-            // Every meeting point on the edge is a clean crossing: the side turns at each.
-            for (uint32_t k = node; k != nextNode; k = w->nodes[k].next) {
-                w->nodes[k].side = side;
-                if (w->nodes[k].next != nextNode) {
-                    side = static_cast<int8_t>(-side);
-                }
-            }
-            location = side;
-        }
-    }
-}
-
 // 1 when the operand's boundary has a piece between p and q, either way round.
 bool hasPiece(const OperandWork& w, Point p, Point q) {
     bool found = false;
@@ -246,6 +209,56 @@ bool hasPiece(const OperandWork& w, Point p, Point q) {
         return found;
     };
     return pieceFrom(p, q) || pieceFrom(q, p);
+}
+
+// The side of the piece from node s to node d found afresh: 0 along the other boundary (the
+// other ring has the same piece), else the side of its middle, by the crossings alone when
+// the boundary test takes the middle in.
+int8_t pieceSideAfresh(const BoundaryNode& s, const BoundaryNode& d, const OperandWork& other) {
+    if (hasPiece(other, s.p, d.p)) {
+        return 0;
+    }
+    const Point middle = {(s.p.x + d.p.x) / 2, (s.p.y + d.p.y) / 2};
+    const int place = other.locator.locate(middle);
+    return static_cast<int8_t>(place != 0 ? place : other.locator.side(middle));
+}
+
+// The place of every vertex against the other operand, and the side of every piece. Along an
+// edge the side turns at every clean crossing, so it is carried from the vertex before, or from
+// the last piece found afresh, and found afresh only after a meeting that is no clean crossing;
+// the next vertex takes the last piece's side unless the other boundary comes near it.
+void locateNodes(OperandWork* w, const OperandWork& other) {
+    for (size_t r = 0; r + 1 < w->ringFirst.size(); r++) {
+        const uint32_t first = w->ringFirst[r];
+        const uint32_t end = w->ringFirst[r + 1];
+        auto located = [&](uint32_t v) {
+            return w->vertexMeets[v] ? int8_t{0}
+                                     : static_cast<int8_t>(other.locator.locate(w->vertices[v]));
+        };
+        int8_t location = located(first);
+        for (uint32_t v = first; v < end; v++) {
+            const uint32_t node = w->nodeOfVertex[v];
+            const uint32_t nextNode = w->nodeOfVertex[v + 1 < end ? v + 1 : first];
+            w->nodes[node].location = location;
+            int8_t side = location;
+            for (uint32_t k = node; k != nextNode; k = w->nodes[k].next) {
+                BoundaryNode& s = w->nodes[k];
+                if (side == 0) {
+                    side = pieceSideAfresh(s, w->nodes[s.next], other);
+                }
+                s.side = side;
+                if (s.next != nextNode) {
+                    side = w->nodes[s.next].clean ? static_cast<int8_t>(-side) : int8_t{0};
+                }
+            }
+            if (v + 1 == end) {
+                break;
+            }
+            location = side != 0 && !w->vertexNear[v + 1] && !w->vertexMeets[v + 1]
+                           ? side
+                           : located(v + 1);
+        }
+    }
 }
 
 // Stores the piece from p to q, unless it is stored already; cancels it against its reverse.
@@ -275,8 +288,8 @@ void addChosen(Engine::Work* work, Point p, Point q) {
 }
 
 // The side of the piece from node s against the other operand: 1 inside, -1 outside, 0 along
-// its boundary.
-int pieceSide(const OperandWork& w, const BoundaryNode& s, const OperandWork& other) {
+// its boundary. A vertex's own place comes first.
+int pieceSide(const OperandWork& w, const BoundaryNode& s) {
     const BoundaryNode& d = w.nodes[s.next];
     if (s.location != 0) {
         return s.location;
@@ -284,17 +297,7 @@ int pieceSide(const OperandWork& w, const BoundaryNode& s, const OperandWork& ot
     if (d.location != 0) {
         return d.location;
     }
-    if (s.side != 0) {
-        return s.side;
-    }
-    if (hasPiece(other, s.p, d.p)) {
-        return 0;
-    }
-    // Between two points of the other boundary without being along it: a chord, whose middle
-    // falls on one side, by the crossings alone when the boundary test takes it in.
-    const Point middle = {(s.p.x + d.p.x) / 2, (s.p.y + d.p.y) / 2};
-    const int place = other.locator.locate(middle);
-    return place != 0 ? place : other.locator.side(middle);
+    return s.side;
 }
 
 // Offers the pieces of w that the operation keeps: those on the kept side, and those along the
@@ -303,7 +306,7 @@ void choosePieces(Engine::Work* work, const OperandWork& w, const OperandWork& o
                   Operation operation, int16_t kept) {
     for (const BoundaryNode& s : w.nodes) {
         const BoundaryNode& d = w.nodes[s.next];
-        const int side = pieceSide(w, s, other);
+        const int side = pieceSide(w, s);
         if (operation == Operation::Xor) {
             if (side < 0) {
                 addChosen(work, s.p, d.p);

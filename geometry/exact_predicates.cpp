@@ -67,6 +67,11 @@ int orientationSign(Point a, Point b, Point c) {
 }
 
 int segmentsCrossProperly(Point a1, Point a2, Point b1, Point b2) {
+    // Segments with an end in common meet there alone, or along a stretch: neither crosses.
+    auto same = [](Point p, Point q) { return p.x == q.x && p.y == q.y; };
+    if (same(a1, b1) || same(a1, b2) || same(a2, b1) || same(a2, b2)) {
+        return 0;
+    }
     const int s1 = orientationSign(a1, a2, b1);
     const int s2 = orientationSign(a1, a2, b2);
     if (s1 == 0 || s2 == 0 || s1 == s2) {
