@@ -1,6 +1,6 @@
-// The page back-end. The page's events reach the program through html5.h callbacks, which
-// the browser runs while the program is suspended in a wait: they fill the key queue and
-// the mouse state and end the wait.
+// The page back-end. The page's events reach the program through html5.h callbacks and the
+// page's own calls (on-screen keys, touch), which the browser runs while the program is
+// suspended in a wait: they fill the key queue and the mouse state and end the wait.
 
 #include "platform/web_host.h"
 

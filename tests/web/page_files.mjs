@@ -128,6 +128,41 @@ async function pickedNameProblems(context) {
   return problems;
 }
 
+// A loop the same whatever vertex it starts from and whichever way round it goes.
+function loopKey(kind, vertices) {
+  const forms = [];
+  for (const order of [vertices, [...vertices].reverse()]) {
+    for (let i = 0; i < order.length; i++) forms.push([...order.slice(i), ...order.slice(0, i)].join(" "));
+  }
+  return `${kind}: ${forms.sort()[0]}`;
+}
+
+// The SVG's result against the Disk File listing of the same result: each island (the
+// first ring of a yellow path) and each hole (a light blue path) with the listing's vertices
+// to its four decimals, A and B outlined, the operation and the pair in the title.
+function pictureProblems(svg, listing) {
+  const drawn = [];
+  for (const [, rings, fill] of svg.matchAll(/<path d="([^"]*)" fill="(#[0-9A-F]{6})"/g)) {
+    const kind = {"#FFFF55": "island", "#5555FF": "hole"}[fill];
+    const first = rings.split("Z")[0];
+    const vertices = [...first.matchAll(/(-?[\d.e-]+),(-?[\d.e-]+)/g)]
+      .map(([, x, y]) => `(${Number(x).toFixed(4)},${Number(y).toFixed(4)})`);
+    drawn.push(loopKey(kind, vertices));
+  }
+  const listed = [...listing.matchAll(/^P\d+ : (island|hole) : \d+ vertices\n(.*?) ?$/gm)]
+    .map(([, kind, points]) => loopKey(kind, points.split(" ")));
+  const problems = [];
+  if (listed.length === 0) problems.push("the native listing has no result");
+  if (JSON.stringify(drawn.sort()) !== JSON.stringify(listed.sort())) {
+    problems.push(`the SVG draws ${drawn.length} loops that are not the listing's ${listed.length}`);
+  }
+  if (!/<title>Union of pdat7<\/title>/.test(svg)) problems.push("the SVG's title does not name the operation and the pair");
+  for (const colour of ["#55FF55", "#FF5555"]) {
+    if (!svg.includes(`stroke="${colour}"`)) problems.push(`the SVG has no outline in ${colour}`);
+  }
+  return problems;
+}
+
 async function panelFileProblems(context) {
   const program = await ProgramPage.open(context.browser, context.pageUrl);
   const problems = [];
@@ -145,19 +180,16 @@ async function panelFileProblems(context) {
     await program.page.click("#result-svg");
     const said = await program.page.$eval("#result-said", (element) => element.textContent);
     if (!/no result/.test(said)) problems.push(`without a result the SVG button says "${said}"`);
-    await typeKeys(program, ["f", ..."pdat1", "Enter", "x", "u"]);
+    await typeKeys(program, ["f", ..."pdat7", "Enter", "x", "u"]);
     await program.page.click("#result-svg");
     const picture = await downloaded(program, "voxtela-result.svg");
     const folder = path.join(context.out, "result picture");
     fs.rmSync(folder, {recursive: true, force: true});
-    fs.mkdirSync(folder, {recursive: true});
-    fs.copyFileSync(path.join(context.data, "poly.dat"), path.join(folder, "poly.dat"));
-    const batch = batchIn(context.batch, folder, ["union", "pdat1", "--svg", "union.svg"]);
-    if (batch.status !== 0) problems.push(`voxtela-batch ended with ${batch.status}: ${batch.stderr}`);
-    else if (!picture?.equals(fs.readFileSync(path.join(folder, "union.svg")))) {
-      if (picture) fs.writeFileSync(path.join(folder, "page.svg"), picture);
-      problems.push("the result's SVG is not the batch tool's picture of it (the page's is page.svg)");
-    }
+    const run = replayIn(context.replay, folder, "key f\ntype pdat7\nkey Enter\nkey x\nkey u\nkey d\ntype union.txt\nkey Enter",
+                         [path.join(context.data, "poly.dat")]);
+    if (run.status !== 0) problems.push(`voxtela-replay ended with ${run.status}: ${run.stderr}`);
+    else if (!picture) problems.push("the result's SVG was not downloaded");
+    else problems.push(...pictureProblems(picture.toString("utf8"), fs.readFileSync(path.join(folder, "union.txt"), "utf8")));
     await program.page.click("summary");
     await program.page.click("#sample-pair");
     const sample = await downloaded(program, "sample_pair.dat");
@@ -166,7 +198,7 @@ async function panelFileProblems(context) {
     } else {
       fs.writeFileSync(path.join(folder, "sample_pair.dat"), sample);
       const read = batchIn(context.batch, folder, ["intersection", "sample_pair.dat"]);
-      if (read.status !== 0) problems.push(`the sample pair file does not work: ${read.stderr}`);
+      if (read.status !== 0) problems.push(`the sample pair file does not work: ${read.stderr.trim()}`);
     }
     problems.push(...program.errors.map((error) => `console error: ${error}`));
   } finally {

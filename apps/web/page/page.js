@@ -21,10 +21,10 @@ function showNotice(lines, action) {
     button.textContent = action.label;
     button.addEventListener("click", action.run);
     box.append(button);
-    button.focus();
   }
   notice.replaceChildren(box);
   notice.hidden = false;
+  box.querySelector("button")?.focus();
 }
 
 function loadFailed(what, remedy) {
