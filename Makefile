@@ -3,6 +3,7 @@
 #   make web      install what the page needs, build it in build-web/page/
 #   make test     install everything, build the four builds, run every suite
 #   make install  install the programs under PREFIX (default /usr/local)
+#   make uninstall  remove them from PREFIX again
 #   make bench    build and run the benchmarks (tables also in build-bench/bench/*.md)
 #   make fuzz     run every fuzz target for SECONDS seconds each
 # Every stage prints one line; its whole output goes to a log in build/logs/.
@@ -22,7 +23,7 @@ test: WERROR := ON
 CLANGXX ?= $(shell command -v clang++ || ls -v /usr/bin/clang++-[0-9]* 2>/dev/null | tail -n 1)
 CLANGC  ?= $(patsubst %clang++,%clang,$(subst clang++-,clang-,$(CLANGXX)))
 
-.PHONY: run web test install bench fuzz deps-run deps-web deps-test build build-asan build-bench build-fuzz format
+.PHONY: run web test install uninstall programs bench fuzz deps-run deps-web deps-test build build-asan build-bench build-fuzz format
 
 deps-run:
 	@bash scripts/install-deps.sh run
@@ -48,15 +49,24 @@ run: deps-run build/build.ninja
 	@echo "Starting VOXTELA in build/run/"
 	@cd build/run && ../apps/voxtela
 
-# The three programs, the sample datasets, the desktop entry, the icon and the man pages.
-# sudo is asked for only when the prefix (or the folder it will be made in) is not writable.
-install: deps-run build/build.ninja
+# The three programs, the sample datasets, the desktop entry with its metainfo, the icons
+# and the man pages. sudo is asked for only when the prefix (or the folder it will be made
+# in) is not writable.
+programs: deps-run build/build.ninja
 	@$(STAGE) "Building the programs" $(LOGS)/build-programs.log \
 		cmake --build build -j $(JOBS) --target voxtela voxtela-replay voxtela-batch man_pages
-	@folder="$(PREFIX)"; while [ ! -e "$$folder" ]; do folder=$$(dirname "$$folder"); done; \
-	sudo=; [ -w "$$folder" ] || { sudo=sudo; sudo -v || exit 1; }; \
-	$(STAGE) "Installing into $(PREFIX)" $(LOGS)/install.log \
+
+SUDO_FOR_PREFIX = folder="$(PREFIX)"; while [ ! -e "$$folder" ]; do folder=$$(dirname "$$folder"); done; \
+	sudo=; [ -w "$$folder" ] || { sudo=sudo; sudo -v || exit 1; }
+
+install: programs
+	@$(SUDO_FOR_PREFIX); $(STAGE) "Installing into $(PREFIX)" $(LOGS)/install.log \
 		$$sudo cmake --install build --prefix "$(PREFIX)"
+
+# Removes exactly what make install put under PREFIX.
+uninstall: programs
+	@$(SUDO_FOR_PREFIX); $(STAGE) "Removing VOXTELA from $(PREFIX)" $(LOGS)/uninstall.log \
+		$$sudo bash scripts/uninstall.sh "$(PREFIX)" build
 
 build: deps-test
 	@$(STAGE) "Configuring build/" $(LOGS)/configure.log \

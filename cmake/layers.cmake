@@ -8,7 +8,9 @@
 # file formats, for example, which use the geometry alone:
 #   file(GLOB formats_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
 #   voxtela_layer(voxtela_formats formats SOURCES ${formats_sources} USES voxtela_geometry)
-# and a line in the layer table of the README.
+# with add_subdirectory(formats) in the top CMakeLists.txt, its row in ALLOWED of
+# tests/setup/include_layers.py (and the layers that may include it), and a line in the
+# README's layout.
 
 # Gives TARGET the include root of FOLDER (a path below the source root, such as
 # "tests/support"), in SCOPE (PUBLIC, PRIVATE or INTERFACE).

@@ -1,6 +1,13 @@
 #include "files/dataset_search.h"
 
+#include <strings.h>
+
+#include <cerrno>
 #include <cstring>
+
+#include "files/file_notes.h"
+#include "files/installed_samples.h"
+#include "files/polygon_file.h"
 
 namespace {
 
@@ -43,6 +50,23 @@ bool skipToLetter(FILE* file) {
     return true;
 }
 
+// The datasets file positioned at the named dataset, or nullptr when it has none of that
+// name (or cannot be opened).
+FILE* openDatasetIn(const char* datasets, const char* name) {
+    FILE* file = fopen(datasets, "r");
+    if (file == nullptr) {
+        noteFile("no dataset file %s: %s", datasets, strerror(errno));
+        return nullptr;
+    }
+    if (findDataset(file, name) != 1) {
+        noteFile("no dataset %s in %s", name, datasets);
+        fclose(file);
+        return nullptr;
+    }
+    noteFile("dataset %s found in %s", name, datasets);
+    return file;
+}
+
 }  // namespace
 
 int findDataset(FILE* file, const char* name) {
@@ -56,4 +80,15 @@ int findDataset(FILE* file, const char* name) {
             return 0;
         }
     }
+}
+
+FILE* openDataset(const char* name) {
+    if (strncasecmp(name, DATASET_PREFIX, strlen(DATASET_PREFIX)) != 0) {
+        return nullptr;
+    }
+    FILE* file = openDatasetIn(DATASET_FILE_NAME, name);
+    if (file == nullptr && !installedSamples().empty()) {
+        file = openDatasetIn(installedSamples().c_str(), name);
+    }
+    return file;
 }

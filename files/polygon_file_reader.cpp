@@ -1,4 +1,3 @@
-#include <strings.h>
 #include <sys/stat.h>
 
 #include <cerrno>
@@ -7,7 +6,6 @@
 
 #include "files/dataset_search.h"
 #include "files/file_notes.h"
-#include "files/installed_samples.h"
 #include "files/polygon_file.h"
 #include "files/source_record.h"
 #include "files/value_reader.h"
@@ -30,36 +28,6 @@ int readPolygon(FILE* file, Polygon* polygon) {
         }
     }
     return 1;
-}
-
-// The datasets file positioned at the named dataset, or nullptr when it has none of that
-// name (or cannot be opened).
-FILE* openDatasetIn(const char* datasets, const char* name) {
-    FILE* file = fopen(datasets, "r");
-    if (file == nullptr) {
-        noteFile("no dataset file %s: %s", datasets, strerror(errno));
-        return nullptr;
-    }
-    if (findDataset(file, name) != 1) {
-        noteFile("no dataset %s in %s", name, datasets);
-        fclose(file);
-        return nullptr;
-    }
-    noteFile("dataset %s found in %s", name, datasets);
-    return file;
-}
-
-// The named dataset from "poly.dat" of the current folder, else from the installed samples;
-// nullptr when the name is not one.
-FILE* openDataset(const char* name) {
-    if (strncasecmp(name, DATASET_PREFIX, 4) != 0) {
-        return nullptr;
-    }
-    FILE* file = openDatasetIn(DATASET_FILE_NAME, name);
-    if (file == nullptr && !installedSamples().empty()) {
-        file = openDatasetIn(installedSamples().c_str(), name);
-    }
-    return file;
 }
 
 // A folder opens for reading here but is no data file.

@@ -38,23 +38,30 @@ bool writeScreenPng(const char* path) {
     return writePalettePng(path, frame, SCREEN_WIDTH, SCREEN_HEIGHT, SCREEN_WIDTH);
 }
 
-bool writePalettePng(const char* path, const uint8_t* pixels, int width, int height, int stride) {
-    std::vector<uint8_t> rgb(static_cast<size_t>(width * height * 3));
+bool writePalettePng(const char* path, const uint8_t* pixels, int width, int height, int stride,
+                     int transparentColour) {
+    const bool alpha = transparentColour != NO_TRANSPARENT_COLOUR;
+    const int channels = alpha ? 4 : 3;
+    std::vector<uint8_t> bytes(static_cast<size_t>(width * height * channels));
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
-            const uint32_t colour = egaPalette[pixels[y * stride + x] & 15];
-            uint8_t* out = &rgb[static_cast<size_t>((y * width + x) * 3)];
+            const int index = pixels[y * stride + x] & 15;
+            const uint32_t colour = egaPalette[index];
+            uint8_t* out = &bytes[static_cast<size_t>((y * width + x) * channels)];
             out[0] = static_cast<uint8_t>(colour >> 16);
             out[1] = static_cast<uint8_t>(colour >> 8);
             out[2] = static_cast<uint8_t>(colour);
+            if (alpha) {
+                out[3] = index == transparentColour ? 0 : 255;
+            }
         }
     }
     png_image image{};
     image.version = PNG_IMAGE_VERSION;
     image.width = static_cast<png_uint_32>(width);
     image.height = static_cast<png_uint_32>(height);
-    image.format = PNG_FORMAT_RGB;
-    const int written = png_image_write_to_file(&image, path, 0, rgb.data(), 0, nullptr);
+    image.format = alpha ? PNG_FORMAT_RGBA : PNG_FORMAT_RGB;
+    const int written = png_image_write_to_file(&image, path, 0, bytes.data(), 0, nullptr);
     png_image_free(&image);
     return written != 0;
 }

@@ -28,6 +28,9 @@ namespace {
 constexpr Uint64 FRESH_STATE_MS = 1;
 constexpr int FRESH_STATE_QUERIES = 2;
 constexpr int MAX_PENDING_WARPS = 4;
+// The smallest window: the screen at its own size in the 4:3 shape.
+constexpr int SMALLEST_WINDOW_WIDTH = SCREEN_WIDTH;
+constexpr int SMALLEST_WINDOW_HEIGHT = SCREEN_WIDTH * 3 / 4;
 
 struct Window {
     SDL_Window* window = nullptr;
@@ -231,7 +234,8 @@ void sdlPresent(const uint8_t* frame) {
 void setWindowIcon() {
     static uint32_t pixels[WINDOW_ICON_SIZE * WINDOW_ICON_SIZE];
     for (int i = 0; i < WINDOW_ICON_SIZE * WINDOW_ICON_SIZE; ++i) {
-        pixels[i] = 0xFF000000u | egaPalette[windowIconPixels[i] & 15];
+        const int index = windowIconPixels[i] & 15;
+        pixels[i] = (index == ICON_CLEAR_COLOUR ? 0u : 0xFF000000u) | egaPalette[index];
     }
     SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(
         pixels, WINDOW_ICON_SIZE, WINDOW_ICON_SIZE, 32, WINDOW_ICON_SIZE * sizeof(uint32_t),
@@ -243,9 +247,9 @@ void setWindowIcon() {
 }
 
 bool createWindow() {
-    sdl.window =
-        SDL_CreateWindow(sceneTitle().c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 640,
-                         480, SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN);
+    sdl.window = SDL_CreateWindow(sceneTitle().c_str(), SDL_WINDOWPOS_CENTERED,
+                                  SDL_WINDOWPOS_CENTERED, SMALLEST_WINDOW_WIDTH,
+                                  SMALLEST_WINDOW_HEIGHT, SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN);
     if (sdl.window == nullptr) {
         return false;
     }
@@ -261,6 +265,9 @@ bool createWindow() {
     }
     SDL_SetTextureScaleMode(sdl.picture, SDL_ScaleModeNearest);
     sizeToDesktop();
+    // Smaller, the screen's 8-pixel letters would lose rows of their pixels. Set after the
+    // window is placed: placing it writes the window manager's size hints anew.
+    SDL_SetWindowMinimumSize(sdl.window, SMALLEST_WINDOW_WIDTH, SMALLEST_WINDOW_HEIGHT);
     followWindowSize();
     return true;
 }

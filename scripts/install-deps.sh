@@ -27,14 +27,15 @@ web_packages=(
 
 # The test frameworks, the libraries the benchmarks compare against, Python for the timing of
 # whole programs, clang for the fuzzers, the X server and tools of the window test, the
-# checkers of the SVG output and of the installed files, the browser of the page's tests, and
-# GNU parallel, which the stream tests split a stream with.
+# checkers of the SVG output and of the installed files (desktop entry, AppStream metainfo,
+# man pages), the browser of the page's tests, and GNU parallel, which the stream tests
+# split a stream with.
 test_packages=(
   pkg-config libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev python3
   libpolyclipping-dev libgeos-dev libboost-dev
   clang libclang-rt-dev
   xvfb xdotool x11-utils imagemagick openbox libxml2-utils
-  desktop-file-utils man-db
+  desktop-file-utils appstream man-db
   chromium
   parallel
 )

@@ -1,27 +1,13 @@
 #include "apps/batch/input_text.h"
 
-#include <strings.h>
 #include <sys/stat.h>
 
 #include <cerrno>
 #include <cstring>
 
 #include "files/dataset_search.h"
-#include "files/polygon_file.h"
 
 namespace {
-
-FILE* openDataset(const char* name) {
-    if (strncasecmp(name, DATASET_PREFIX, strlen(DATASET_PREFIX)) != 0) {
-        return nullptr;
-    }
-    FILE* file = fopen(DATASET_FILE_NAME, "r");
-    if (file != nullptr && findDataset(file, name) != 1) {
-        fclose(file);
-        file = nullptr;
-    }
-    return file;
-}
 
 bool refuse(std::string* problem, const char* reason) {
     *problem = reason;

@@ -1,13 +1,15 @@
 // Build-time tool: draws the application icon on the virtual EGA, in the colours the
 // program gives polygon A (light green), polygon B (light red) and a result island (yellow):
-// two squares overlapping, their intersection filled. Each size is drawn anew rather than
-// scaled, so its lines stay one or three pixels wide. Writes voxtela-32.png and
-// voxtela-64.png for the desktop and window_icon.cpp, the 64 x 64 colour indices that the
-// window shows as its own icon.
+// two squares overlapping, their intersection filled, on a clear background. Each size is
+// drawn anew rather than scaled, so its lines stay sharp: one pixel wide at 32, three at 64
+// and as wide in proportion above. Writes voxtela-SIZE.png for the desktop at each size
+// given (at most the screen's height), and window_icon.cpp, the 64 x 64 colour indices that
+// the window shows as its own icon.
 //
-//   draw_icon OUTPUT_FOLDER
+//   draw_icon OUTPUT_FOLDER SIZE...
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "platform/graphics.h"
@@ -20,16 +22,22 @@ namespace {
 // The design on a grid of 64, scaled to size.
 void drawIcon(int size) {
     const auto at = [size](int grid) { return grid * size / 64; };
-    cleardevice();
+    const int width = size <= 32 ? 1 : 3 * size / 64;
+    // A side as a bar of the line's width, centred on the line from (x1, y1) to (x2, y2).
+    const auto side = [width](int x1, int y1, int x2, int y2) {
+        const int before = (width - 1) / 2;
+        const int after = width - 1 - before;
+        bar(x1 - before, y1 - before, x2 + after, y2 + after);
+    };
+    cleardevice();  // to colour 0, the clear background
     setfillstyle(FILL_SOLID, YELLOW);
     bar(at(22), at(22), at(42), at(42));
-    setlinestyle(LINE_SOLID, 0, size >= 64 ? LINE_THICK : LINE_THIN);
     const auto square = [&](int from, int to, int colour) {
-        setcolor(colour);
-        line(at(from), at(from), at(to), at(from));
-        line(at(to), at(from), at(to), at(to));
-        line(at(to), at(to), at(from), at(to));
-        line(at(from), at(to), at(from), at(from));
+        setfillstyle(FILL_SOLID, colour);
+        side(at(from), at(from), at(to), at(from));
+        side(at(to), at(from), at(to), at(to));
+        side(at(from), at(to), at(to), at(to));
+        side(at(from), at(from), at(from), at(to));
     };
     square(6, 42, LIGHT_GREEN);
     square(22, 58, LIGHT_RED);
@@ -38,7 +46,8 @@ void drawIcon(int size) {
 bool writeIconPng(const std::string& folder, int size) {
     drawIcon(size);
     const std::string path = folder + "/voxtela-" + std::to_string(size) + ".png";
-    return writePalettePng(path.c_str(), pagePixels(0), size, size, SCREEN_WIDTH);
+    return writePalettePng(path.c_str(), pagePixels(0), size, size, SCREEN_WIDTH,
+                           ICON_CLEAR_COLOUR);
 }
 
 bool writeIconSource(const std::string& folder) {
@@ -63,15 +72,24 @@ bool writeIconSource(const std::string& folder) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        fprintf(stderr, "usage: draw_icon OUTPUT_FOLDER\n");
+    if (argc < 2) {
+        fprintf(stderr, "Usage: draw_icon OUTPUT_FOLDER SIZE...\n");
         return 2;
     }
     int adapter = 0;
     int mode = MODE_640X350;
     initgraph(&adapter, &mode, "");
     const std::string folder = argv[1];
-    if (!writeIconPng(folder, 32) || !writeIconPng(folder, 64) || !writeIconSource(folder)) {
+    bool written = writeIconSource(folder);
+    for (int i = 2; i < argc; ++i) {
+        const int size = std::atoi(argv[i]);
+        if (size < 16 || size > SCREEN_HEIGHT) {
+            fprintf(stderr, "draw_icon: no icon of size %s\n", argv[i]);
+            return 2;
+        }
+        written = writeIconPng(folder, size) && written;
+    }
+    if (!written) {
         fprintf(stderr, "draw_icon: cannot write the icon into %s\n", argv[1]);
         return 1;
     }

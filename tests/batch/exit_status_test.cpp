@@ -6,26 +6,9 @@
 #include <vector>
 
 #include "batch_tool.h"
+#include "tests/support/comb.h"
 
 namespace {
-
-// A comb of teeth standing on a bar, counter-clockwise; a band across the teeth cuts one
-// intersection component out of each tooth.
-std::vector<Point> comb(int teeth) {
-    const double pitch = 0.96 / teeth;
-    auto left = [&](int i) { return 0.02 + i * pitch; };
-    auto right = [&](int i) { return left(i) + pitch / 2; };
-    std::vector<Point> points = {{left(0), 0.1}, {right(teeth - 1), 0.1}};
-    for (int i = teeth - 1; i >= 0; --i) {
-        points.push_back({right(i), 0.9});
-        points.push_back({left(i), 0.9});
-        if (i > 0) {
-            points.push_back({left(i), 0.2});
-            points.push_back({right(i - 1), 0.2});
-        }
-    }
-    return points;
-}
 
 const std::vector<Point> band = {{0.0, 0.4}, {1.0, 0.4}, {1.0, 0.6}, {0.0, 0.6}};
 const std::vector<Point> bowTie = {{0.1, 0.1}, {0.9, 0.9}, {0.9, 0.1}, {0.1, 0.9}};

@@ -4,11 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
 #include "batch_tool.h"
-#include "json_reader.h"
 
 namespace {
 
@@ -58,9 +58,7 @@ TEST_P(HostileInput, EndsWithAStatus) {
             EXPECT_EQ(run.err, "voxtela-batch: input.dat: " + GetParam().refusal + "\n");
         }
         if (run.status <= 1) {
-            JsonValue json;
-            JsonReader reader(run.out);
-            EXPECT_TRUE(reader.read(&json)) << reader.error() << "\n" << run.out;
+            EXPECT_TRUE(nlohmann::json::accept(run.out)) << run.out;
         } else {
             EXPECT_EQ(run.out, "");
         }

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -10,7 +11,6 @@
 #include "engine/operation.h"
 #include "files/polygon_file.h"
 #include "geometry/workspace.h"
-#include "json_reader.h"
 
 namespace {
 
@@ -47,13 +47,12 @@ class JsonTool : public BatchTool {
                   pairText(squareAt(0.1, 0.1, 0.8), {{0.3, 0.3}, {0.7, 0.3}, {0.5, 0.7}}));
     }
 
-    // The tool's JSON output, read back; a failure when it is not JSON.
-    static JsonValue readOutput(const BatchRun& run) {
-        JsonValue value;
-        JsonReader reader(run.out);
-        EXPECT_TRUE(reader.read(&value)) << reader.error() << "\n" << run.out;
+    // The tool's JSON output, read back with its members in their order; a failure when it
+    // is not JSON (UTF-8 included).
+    static nlohmann::ordered_json readOutput(const BatchRun& run) {
+        EXPECT_TRUE(nlohmann::ordered_json::accept(run.out)) << run.out;
         EXPECT_EQ(run.out.back(), '\n');
-        return value;
+        return nlohmann::ordered_json::parse(run.out, nullptr, false);
     }
 };
 
@@ -84,25 +83,24 @@ JsonComponents unboundComponents(const UnboundResult& result) {
     return components;
 }
 
-void expectComponents(const JsonValue& json, const JsonComponents& expected) {
-    const JsonValue* listed = json.member("components");
-    ASSERT_NE(listed, nullptr);
-    const std::vector<JsonValue>& components = listed->items;
+void expectComponents(const nlohmann::ordered_json& json, const JsonComponents& expected) {
+    ASSERT_TRUE(json.contains("components"));
+    const nlohmann::ordered_json& components = json.at("components");
     ASSERT_EQ(components.size(), expected.size());
     for (size_t k = 0; k < expected.size(); ++k) {
         SCOPED_TRACE("component " + std::to_string(k));
-        const JsonValue* hole = components[k].member("hole");
-        const JsonValue* vertices = components[k].member("vertices");
-        ASSERT_TRUE(hole != nullptr && vertices != nullptr);
-        EXPECT_EQ(hole->kind, JsonValue::Boolean);
-        EXPECT_EQ(hole->boolean, expected[k].first);
-        ASSERT_EQ(vertices->items.size(), expected[k].second.size());
+        const nlohmann::ordered_json& component = components[k];
+        ASSERT_TRUE(component.contains("hole") && component.contains("vertices"));
+        ASSERT_TRUE(component.at("hole").is_boolean());
+        EXPECT_EQ(component.at("hole").get<bool>(), expected[k].first);
+        const nlohmann::ordered_json& vertices = component.at("vertices");
+        ASSERT_EQ(vertices.size(), expected[k].second.size());
         for (size_t i = 0; i < expected[k].second.size(); ++i) {
-            const std::vector<JsonValue>& pair = vertices->items[i].items;
+            const nlohmann::ordered_json& pair = vertices[i];
             ASSERT_EQ(pair.size(), 2u);
             // Exact: the text must read back to the same double.
-            EXPECT_EQ(pair[0].number, expected[k].second[i].x) << "vertex " << i;
-            EXPECT_EQ(pair[1].number, expected[k].second[i].y) << "vertex " << i;
+            EXPECT_EQ(pair[0].get<double>(), expected[k].second[i].x) << "vertex " << i;
+            EXPECT_EQ(pair[1].get<double>(), expected[k].second[i].y) << "vertex " << i;
         }
     }
 }
@@ -125,14 +123,15 @@ TEST_P(JsonOutput, CarriesTheEngineResultExactly) {
         }
         BatchRun run = runBatchTool(arguments);
         EXPECT_EQ(run.status, 0) << run.err;
-        JsonValue json = readOutput(run);
-        ASSERT_EQ(json.kind, JsonValue::Object);
-        ASSERT_EQ(json.members.size(), 3u);
-        EXPECT_EQ(json.members[0].first, "operation");
-        EXPECT_EQ(json.members[0].second.text, c.operationWord);
-        EXPECT_EQ(json.members[1].first, "input");
-        EXPECT_EQ(json.members[1].second.text, c.input);
-        EXPECT_EQ(json.members[2].first, "components");
+        const nlohmann::ordered_json json = readOutput(run);
+        ASSERT_TRUE(json.is_object());
+        std::vector<std::string> names;
+        for (const auto& member : json.items()) {
+            names.push_back(member.key());
+        }
+        ASSERT_EQ(names, (std::vector<std::string>{"operation", "input", "components"}));
+        EXPECT_EQ(json.at("operation"), c.operationWord);
+        EXPECT_EQ(json.at("input"), c.input);
         expectComponents(json, asProgram ? programComponents() : unboundComponents(unbound));
     }
 }
@@ -151,10 +150,9 @@ TEST_F(JsonTool, InputNameIsEscaped) {
     writeText(name, pairText(slantedA, slantedB));
     BatchRun run = runBatchTool({"union", name, "--json"});
     EXPECT_EQ(run.status, 0) << run.err;
-    const JsonValue json = readOutput(run);
-    const JsonValue* input = json.member("input");
-    ASSERT_NE(input, nullptr);
-    EXPECT_EQ(input->text, "we\"ird\\na\tme \xc3\xa9\x01\xef\xbf\xbd.dat");
+    const nlohmann::ordered_json json = readOutput(run);
+    ASSERT_TRUE(json.contains("input"));
+    EXPECT_EQ(json.at("input").get<std::string>(), "we\"ird\\na\tme \xc3\xa9\x01\xef\xbf\xbd.dat");
 }
 
 // An empty result is still an answer: the object with no components, and status 1.
@@ -168,10 +166,9 @@ TEST_F(JsonTool, EmptyResultHasNoComponents) {
 TEST_F(JsonTool, ListingFileAndJsonTogether) {
     BatchRun run = runBatchTool({"--json", "a-b", "hole.dat", "--listing", "listing.txt"});
     EXPECT_EQ(run.status, 0) << run.err;
-    const JsonValue json = readOutput(run);
-    const JsonValue* components = json.member("components");
-    ASSERT_NE(components, nullptr);
-    EXPECT_EQ(components->items.size(), 2u);
+    const nlohmann::ordered_json json = readOutput(run);
+    ASSERT_TRUE(json.contains("components"));
+    EXPECT_EQ(json.at("components").size(), 2u);
     EXPECT_EQ(fileText("listing.txt").rfind("HOLE.DAT A-B          : 2 output polygons", 0), 0u);
 }
 

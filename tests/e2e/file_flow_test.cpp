@@ -15,17 +15,16 @@
 
 namespace {
 
-class FileFlow : public FreshStart {};
+class FileFlow : public ScratchFolder {};
 
 // The newcomer's first steps with the shipped samples: f, pdat1, and the pair is there.
 TEST_F(FileFlow, ReplayLoadsASampleDatasetAndShowsIt) {
-    const std::string folder = replayFolder();
-    std::filesystem::copy_file(VOXTELA_SOURCE_DIR "/data/poly.dat", folder + "/poly.dat");
-    ASSERT_EQ(runReplayTool(folder,
+    std::filesystem::copy_file(VOXTELA_SOURCE_DIR "/data/poly.dat", folder / "poly.dat");
+    ASSERT_EQ(runReplayTool(folder.string(),
                             "key f\ntype pdat1\nkey Enter\nshot pair.png\nkey x\n"
                             "shot menu.png\n"),
               0);
-    RgbImage pair = loadShot(folder + "/pair.png");
+    RgbImage pair = loadShot(folder.string() + "/pair.png");
     // pdat1: A is the square from 0.1 to 0.6, B the square from 0.4 to 0.9; their left
     // and right sides at mid-height: x 0.1 at column 63, 0.9 at 566; y 0.35 at row 214,
     // 0.65 at row 115.
@@ -34,7 +33,7 @@ TEST_F(FileFlow, ReplayLoadsASampleDatasetAndShowsIt) {
     expectShotText(pair, 24, 339, BLUE, "       PDAT1");
     expectShotText(pair, 144, 339, BLUE, "A:green B:red");
 
-    RgbImage menu = loadShot(folder + "/menu.png");
+    RgbImage menu = loadShot(folder.string() + "/menu.png");
     expectShotText(menu, 252, 87, highlightColor, "Intersection");
     EXPECT_EQ(countShotColour(menu, 0, 330, 639, 335, LIGHT_GREEN), 0);
 }

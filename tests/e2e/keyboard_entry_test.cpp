@@ -165,14 +165,13 @@ INSTANTIATE_TEST_SUITE_P(
         AbandonCase{"EndOfInput", answer("3"), 3}),
     [](const testing::TestParamInfo<AbandonCase>& testCase) { return testCase.param.name; });
 
-class KeyboardEntryScreens : public FreshStart {};
+class KeyboardEntryScreens : public ScratchFolder {};
 
 TEST_F(KeyboardEntryScreens, PromptsOnTheTextScreenThenTheMenuRedrawn) {
-    const std::string folder = replayFolder();
-    ASSERT_EQ(
-        runReplayTool(folder, "key k\n" + answers({"2", "3", "0 0 1 0 0.5 1"}) +
-                                  "text typed.txt\n" + triangleB + "shot menu.png\nkey Esc\n"),
-        0);
+    const std::string run = folder.string();
+    ASSERT_EQ(runReplayTool(run, "key k\n" + answers({"2", "3", "0 0 1 0 0.5 1"}) +
+                                     "text typed.txt\n" + triangleB + "shot menu.png\nkey Esc\n"),
+              0);
     const std::vector<std::string> expected = {
         "Vertices must be in the range [0,1]",
         "Enter number of vertices for polygon A : 2",
@@ -182,10 +181,10 @@ TEST_F(KeyboardEntryScreens, PromptsOnTheTextScreenThenTheMenuRedrawn) {
         "0 0 1 0 0.5 1",
         "Enter number of vertices for polygon B :",
     };
-    EXPECT_EQ(screenLines(fileText(folder + "/typed.txt"), expected.size()), expected);
+    EXPECT_EQ(screenLines(fileText(run + "/typed.txt"), expected.size()), expected);
     RgbImage shot;
     std::string error;
-    ASSERT_TRUE(readPng(folder + "/menu.png", &shot, &error)) << error;
+    ASSERT_TRUE(readPng(run + "/menu.png", &shot, &error)) << error;
     // "Intersection" in the highlight's red, "   Screen" no longer.
     int red = 0;
     int redAtScreen = 0;

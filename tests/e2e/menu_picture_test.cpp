@@ -11,14 +11,14 @@
 
 namespace {
 
-class MenuPicture : public FreshStart {
+class MenuPicture : public ScratchFolder {
   protected:
     void SetUp() override {
-        ASSERT_NO_FATAL_FAILURE(FreshStart::SetUp());
-        const std::string folder = replayFolder();
-        ASSERT_EQ(runReplayTool(folder, "key Down\nshot m.png\n"), 0);
+        ASSERT_NO_FATAL_FAILURE(ScratchFolder::SetUp());
+        const std::string run = folder.string();
+        ASSERT_EQ(runReplayTool(run, "key Down\nshot m.png\n"), 0);
         std::string error;
-        ASSERT_TRUE(readPng(folder + "/m.png", &shot, &error)) << error;
+        ASSERT_TRUE(readPng(run + "/m.png", &shot, &error)) << error;
         ASSERT_EQ(shot.width, 640);
         ASSERT_EQ(shot.height, 350);
     }

@@ -6,6 +6,7 @@
 
 #include "geometry/point.h"
 #include "geometry/workspace.h"
+#include "tests/support/comb.h"
 #include "tests/support/polygon_setup.h"
 #include "tests/support/scratch_folder.h"
 #include "tests/support/scripted_program.h"
@@ -116,18 +117,7 @@ TEST_F(OperationCommand, UnionRunTwiceGivesOneOutlineAndGoesToGraphicsScreen) {
 
 // A comb of 21 teeth across a bar: 21 components, one more than a result holds.
 TEST_F(OperationCommand, EngineFailureShowsItsOwnMessageOnly) {
-    std::vector<Point> comb = {{0.05, 0.1}};
-    const double pitch = 0.9 / 21;
-    comb.push_back({0.05 + 20 * pitch + pitch / 2, 0.1});
-    for (int i = 20; i >= 0; i--) {
-        comb.push_back({0.05 + i * pitch + pitch / 2, 0.9});
-        comb.push_back({0.05 + i * pitch, 0.9});
-        if (i > 0) {
-            comb.push_back({0.05 + i * pitch, 0.2});
-            comb.push_back({0.05 + (i - 1) * pitch + pitch / 2, 0.2});
-        }
-    }
-    loadPair(comb, {{0.02, 0.5}, {0.98, 0.5}, {0.98, 0.6}, {0.02, 0.6}});
+    loadPair(comb(21), {{0.02, 0.5}, {0.98, 0.5}, {0.98, 0.6}, {0.02, 0.6}});
     ASSERT_EQ(runScriptedProgram("key i\nshot message.png\nkey F1\nshot after.png\nkey Esc\n"), 0);
     expectShotText(loadShot("message.png"), messageX, messageY, WHITE,
                    "Too many components in result. Press any key to continue");

@@ -71,24 +71,6 @@ std::vector<Point> reversed(std::vector<Point> points) {
     return {points.rbegin(), points.rend()};
 }
 
-std::vector<Point> comb(int teeth) {
-    const double left = 0.05;
-    const double pitch = 0.9 / teeth;
-    const double width = pitch / 2;
-    auto toothLeft = [&](int i) { return left + i * pitch; };
-    auto toothRight = [&](int i) { return toothLeft(i) + width; };
-    std::vector<Point> points = {{left, 0.1}, {toothRight(teeth - 1), 0.1}};
-    for (int i = teeth - 1; i >= 0; i--) {
-        points.push_back({toothRight(i), 0.9});
-        points.push_back({toothLeft(i), 0.9});
-        if (i > 0) {
-            points.push_back({toothLeft(i), 0.2});
-            points.push_back({toothRight(i - 1), 0.2});
-        }
-    }
-    return points;
-}
-
 std::vector<Point> regularPolygon(int n, double radius) {
     std::vector<Point> points;
     for (int i = 0; i < n; i++) {

@@ -31,7 +31,5 @@ std::string describe(const std::vector<Point>& points);
 // Polygons used by several suites.
 std::vector<Point> square(double left, double bottom, double side);
 std::vector<Point> reversed(std::vector<Point> points);
-// A comb of `teeth` vertical teeth standing on a base bar, counter-clockwise.
-std::vector<Point> comb(int teeth);
 // A convex polygon of n vertices on the circle around (0.5, 0.5) of the given radius.
 std::vector<Point> regularPolygon(int n, double radius);

@@ -11,6 +11,7 @@
 #include "engine/second_pass.h"
 #include "engine_test_support.h"
 #include "geometry/workspace.h"
+#include "tests/support/comb.h"
 
 namespace {
 

@@ -11,8 +11,9 @@
 
 #include "tests/support/png_image.h"
 
-TEST(ReplayTool, RunsTheProgramUntilTheScriptRunsOut) {
-    const std::string folder = replayFolder();
+class ReplayTool : public ReplayFolder {};
+
+TEST_F(ReplayTool, RunsTheProgramUntilTheScriptRunsOut) {
     ASSERT_EQ(runReplayTool(folder, "# the menu\nshot menu.png\n"), 0);
     RgbImage image;
     std::string error;
@@ -23,29 +24,26 @@ TEST(ReplayTool, RunsTheProgramUntilTheScriptRunsOut) {
     EXPECT_EQ(fileText(folder + "/output.txt"), "");
 }
 
-TEST(ReplayTool, ReportsTheUnusedInputWhenTheProgramEndsFirst) {
-    const std::string folder = replayFolder();
+TEST_F(ReplayTool, ReportsTheUnusedInputWhenTheProgramEndsFirst) {
     ASSERT_EQ(runReplayTool(folder, "key Esc\ntext end.txt\nkey s\n"), 0);
     EXPECT_NE(fileText(folder + "/output.txt").find("1 input line of the script unused"),
               std::string::npos);
     EXPECT_EQ(fileText(folder + "/end.txt"), std::string(25, '\n'));
 }
 
-TEST(ReplayTool, RefusesAScriptItCannotReadNamingTheLine) {
-    const std::string folder = replayFolder();
+TEST_F(ReplayTool, RefusesAScriptItCannotReadNamingTheLine) {
     EXPECT_EQ(runReplayTool(folder, "key Enter\n\nkey Foo\n"), 3);
     EXPECT_NE(fileText(folder + "/output.txt").find("line 3: unknown key 'Foo'"), std::string::npos)
         << fileText(folder + "/output.txt");
 }
 
-TEST(ReplayTool, FailsWhenAScreenshotCannotBeWritten) {
-    const std::string folder = replayFolder();
+TEST_F(ReplayTool, FailsWhenAScreenshotCannotBeWritten) {
     EXPECT_EQ(runReplayTool(folder, "shot missing-folder/menu.png\n"), 1);
     EXPECT_NE(fileText(folder + "/output.txt").find("line 1: cannot write missing-folder/menu.png"),
               std::string::npos);
 }
 
-TEST(ReplayTool, AnswersHelpAndVersionOnStandardOutput) {
+TEST_F(ReplayTool, AnswersHelpAndVersionOnStandardOutput) {
     const ProcessRun help = runProcess(REPLAY_TOOL, {"--help"});
     EXPECT_EQ(help.status, 0);
     EXPECT_EQ(help.out.rfind("Usage: voxtela-replay SCRIPT\n", 0), 0u) << help.out;
@@ -56,7 +54,7 @@ TEST(ReplayTool, AnswersHelpAndVersionOnStandardOutput) {
     EXPECT_EQ(version.out, "voxtela-replay " VOXTELA_VERSION "\n");
 }
 
-TEST(ReplayTool, NamesAnArgumentItCannotUseWithTheUsage) {
+TEST_F(ReplayTool, NamesAnArgumentItCannotUseWithTheUsage) {
     struct Case {
         std::vector<std::string> arguments;
         std::string message;
@@ -82,8 +80,7 @@ TEST(ReplayTool, NamesAnArgumentItCannotUseWithTheUsage) {
 }
 
 // --check gives the lines as the program reads them, without running any.
-TEST(ReplayTool, ChecksAScriptByPrintingItsLinesAsJson) {
-    const std::string folder = replayFolder();
+TEST_F(ReplayTool, ChecksAScriptByPrintingItsLinesAsJson) {
     std::ofstream(folder + "/script.txt")
         << "# comment\nkey f pgup\ntype a\"\xc3\xa9\nmouse move 3 4\nmouse up right\n\n"
            "shot s.png\ntext t.txt\n";
@@ -111,8 +108,7 @@ TEST(ReplayTool, ChecksAScriptByPrintingItsLinesAsJson) {
 }
 
 // VOXTELA_DEBUG=files,engine: where the dataset came from and what the engine did.
-TEST(ReplayTool, WritesTheDiagnosticsItIsAskedFor) {
-    const std::string folder = replayFolder();
+TEST_F(ReplayTool, WritesTheDiagnosticsItIsAskedFor) {
     std::filesystem::copy_file(VOXTELA_SOURCE_DIR "/data/poly.dat", folder + "/poly.dat");
     const std::string script = "key f\ntype pdat1\nkey Enter\nkey Space\nkey u\nkey Esc\n";
     ProcessStart start;

@@ -14,9 +14,12 @@
 
 namespace {
 
-// A folder of the running test's own for one run, beside the sample datasets.
-std::string folderWithSamples(const std::string& name) {
-    const std::string folder = replayFolder() + "/" + name;
+class ScriptKeys : public ReplayFolder {};
+class ScriptEnd : public ReplayFolder {};
+
+// A folder in the test's own for one run, beside the sample datasets.
+std::string folderWithSamples(const std::string& base, const std::string& name) {
+    const std::string folder = base + "/" + name;
     std::filesystem::create_directories(folder);
     std::filesystem::copy_file(VOXTELA_SOURCE_DIR "/data/poly.dat", folder + "/poly.dat");
     return folder;
@@ -24,8 +27,8 @@ std::string folderWithSamples(const std::string& name) {
 
 // Runs the script and returns the shot it writes last, as "shot.png"; the run must end by
 // itself, with status 0 and nothing said.
-RgbImage finalShot(const std::string& name, const std::string& script) {
-    const std::string folder = folderWithSamples(name);
+RgbImage finalShot(const std::string& base, const std::string& name, const std::string& script) {
+    const std::string folder = folderWithSamples(base, name);
     EXPECT_EQ(runReplayTool(folder, script + "shot shot.png\n", 60), 0) << name;
     EXPECT_EQ(fileText(folder + "/output.txt"), "") << name;
     RgbImage image;
@@ -56,7 +59,7 @@ struct PlaceCase {
     std::vector<std::string> keys;  // each changes the screen
 };
 
-TEST(ScriptKeys, OnOneLineOrOnLinesOfTheirOwnTheShotShowsThemAllHandled) {
+TEST_F(ScriptKeys, OnOneLineOrOnLinesOfTheirOwnTheShotShowsThemAllHandled) {
     const PlaceCase cases[] = {
         {"menu", "", {"Down", "Right", "Down", "Down", "Left"}},
         {"screen_entry", "key s\n", {"Right", "Right", "Up", "Ins", "Right", "Ins", "+", "Up"}},
@@ -68,12 +71,13 @@ TEST(ScriptKeys, OnOneLineOrOnLinesOfTheirOwnTheShotShowsThemAllHandled) {
     };
     for (const PlaceCase& c : cases) {
         const std::string place = c.place;
-        const RgbImage together = finalShot(place + "_one_line", c.reachIt + keysOnOneLine(c.keys));
+        const RgbImage together =
+            finalShot(folder, place + "_one_line", c.reachIt + keysOnOneLine(c.keys));
         const RgbImage apart =
-            finalShot(place + "_own_lines", c.reachIt + keysOnLinesOfTheirOwn(c.keys));
+            finalShot(folder, place + "_own_lines", c.reachIt + keysOnLinesOfTheirOwn(c.keys));
         std::vector<std::string> allButTheLast(c.keys.begin(), c.keys.end() - 1);
-        const RgbImage before =
-            finalShot(place + "_but_last", c.reachIt + keysOnLinesOfTheirOwn(allButTheLast));
+        const RgbImage before = finalShot(folder, place + "_but_last",
+                                          c.reachIt + keysOnLinesOfTheirOwn(allButTheLast));
         EXPECT_EQ(together.rgb, apart.rgb) << c.place;
         EXPECT_NE(together.rgb, before.rgb) << c.place << ": the last key is not in the shot";
     }
@@ -137,14 +141,14 @@ std::string joinedKeyLines(const std::vector<std::string>& events, size_t perLin
     return script;
 }
 
-TEST(ScriptKeys, ThousandsOfOneKeyLinesAmongMouseLinesLoseNothing) {
+TEST_F(ScriptKeys, ThousandsOfOneKeyLinesAmongMouseLinesLoseNothing) {
     for (uint32_t seed : {1u, 2u, 3u}) {
         const std::vector<std::string> events = screenEntryEvents(seed, 4000);
         const std::string seedName = "seed" + std::to_string(seed);
         const RgbImage oneByOne =
-            finalShot(seedName + "_one_key_lines", "key s\n" + joinedKeyLines(events, 1));
+            finalShot(folder, seedName + "_one_key_lines", "key s\n" + joinedKeyLines(events, 1));
         const RgbImage joined =
-            finalShot(seedName + "_joined_lines", "key s\n" + joinedKeyLines(events, 40));
+            finalShot(folder, seedName + "_joined_lines", "key s\n" + joinedKeyLines(events, 40));
         EXPECT_EQ(oneByOne.rgb, joined.rgb) << "seed " << seed;
     }
 }
@@ -154,7 +158,7 @@ struct EndCase {
     std::string script;
 };
 
-TEST(ScriptEnd, EndsTheProgramWhateverItWaitsFor) {
+TEST_F(ScriptEnd, EndsTheProgramWhateverItWaitsFor) {
     const EndCase cases[] = {
         {"button_held_in_screen_entry", "key s\nmouse move 100 100\nmouse down left\n"},
         {"button_held_and_keys_typed_ahead", "key s\nmouse down left\nkey Right Right Ins\n"},
@@ -166,14 +170,13 @@ TEST(ScriptEnd, EndsTheProgramWhateverItWaitsFor) {
         {"keys_left_over_after_esc", "key Esc Esc s\n"},
     };
     for (const EndCase& c : cases) {
-        const std::string folder = folderWithSamples(c.name);
-        EXPECT_EQ(runReplayTool(folder, c.script, 1), 0) << c.name;
-        EXPECT_EQ(fileText(folder + "/output.txt"), "") << c.name;
+        const std::string run = folderWithSamples(folder, c.name);
+        EXPECT_EQ(runReplayTool(run, c.script, 1), 0) << c.name;
+        EXPECT_EQ(fileText(run + "/output.txt"), "") << c.name;
     }
 }
 
-TEST(ScriptEnd, MoreKeysTypedWhileAButtonIsHeldThanTheQueueHoldsStopTheRunAndSaySo) {
-    const std::string folder = replayFolder();
+TEST_F(ScriptEnd, MoreKeysTypedWhileAButtonIsHeldThanTheQueueHoldsStopTheRunAndSaySo) {
     const std::string typed = "type " + std::string(400, 'x') + "\n";
     EXPECT_EQ(runReplayTool(folder, "key s\nmouse down left\n" + typed + typed + typed, 1), 1);
     const std::string output = fileText(folder + "/output.txt");

@@ -16,6 +16,7 @@ ALLOWED = {
     "geometry": set(),
     "engine": {"geometry"},
     "files": {"geometry"},
+    "formats": {"geometry"},
     "platform": set(),
     "ui": {"engine", "files", "geometry", "platform"},
 }
@@ -54,7 +55,8 @@ def main():
     commands = json.loads((build_dir / "compile_commands.json").read_text())
     # One header of each layer, one that includes nothing of another layer.
     headers = {"geometry": "geometry/point.h", "engine": "engine/operation.h",
-               "files": "files/safe_write.h", "platform": "platform/key_codes.h",
+               "files": "files/safe_write.h", "formats": "formats/shape.h",
+               "platform": "platform/key_codes.h",
                "ui": "ui/colours.h"}
     wrong = []
     with tempfile.TemporaryDirectory() as scratch:

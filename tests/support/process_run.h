@@ -2,7 +2,7 @@
 
 // Starting a built program, or a tool on PATH, as a user would, the one way every test
 // does: its arguments given as they are, with no shell between that could reinterpret them,
-// standard input empty, standard output and error captured apart.
+// standard input empty (or a file), standard output and error captured apart.
 
 #include <fcntl.h>
 #include <signal.h>
@@ -29,6 +29,7 @@ struct ProcessStart {
     std::string folder;  // the working folder; empty: the test's own
     // Changes to the environment: "NAME=value" sets a variable, "NAME" alone removes it.
     std::vector<std::string> environment;
+    const char* inputFile = nullptr;   // standard input comes from there instead of being empty
     const char* outputFile = nullptr;  // standard output goes there instead of being captured
     int watchdogSeconds = 0;           // > 0: the run is killed after so long
 };
@@ -109,8 +110,9 @@ inline ProcessRun runProcess(const std::string& program, const std::vector<std::
     if (!start.folder.empty()) {
         posix_spawn_file_actions_addchdir_np(&actions, start.folder.c_str());
     }
-    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-    // An output file named relative to the working folder is opened after the change to it.
+    // Files named relative to the working folder are opened after the change to it.
+    posix_spawn_file_actions_addopen(&actions, 0, start.inputFile ? start.inputFile : "/dev/null",
+                                     O_RDONLY, 0);
     posix_spawn_file_actions_addopen(&actions, 1,
                                      start.outputFile ? start.outputFile : outName.c_str(),
                                      O_WRONLY | O_CREAT | O_TRUNC, 0644);

@@ -5,27 +5,26 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
 #include "tests/support/process_run.h"
+#include "tests/support/scratch_folder.h"
 #include "tests/support/text_file.h"
 
-// A fresh folder named after the running test, under the test's temporary folder and the
-// build's own folder there, so that builds of other checkouts running the same test at the
-// same time never share it.
-inline std::string replayFolder() {
-    const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string build = VOXTELA_BINARY_DIR;
-    std::replace(build.begin(), build.end(), '/', '_');
-    std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) / "voxtela" / build /
-                                   (std::string(test->test_suite_name()) + "." + test->name());
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
-    return folder.string();
-}
+// Each test case runs the tool in a scratch folder of its own (scratch_folder.h), which
+// holds the script, the screenshots and the files it names.
+class ReplayFolder : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        folder = makeScratchFolder().string();
+        ASSERT_FALSE(folder.empty());
+    }
+    void TearDown() override { removeScratchFolder(folder); }
+
+    std::string folder;
+};
 
 constexpr const char* REPLAY_TOOL = VOXTELA_BINARY_DIR "/apps/voxtela-replay";
 

@@ -12,7 +12,7 @@ import {parseArgs} from "node:util";
 import {measureCpu, ProgramPage, startBrowser, stopBrowser} from "./browser.mjs";
 import {ENDED_BY_ITSELF, replayIn} from "./native_program.mjs";
 import {readPng, writePng} from "./png.mjs";
-import {parseScript} from "./replay_script.mjs";
+import {readScript} from "./replay_script.mjs";
 import {screenDifference} from "./screen_difference.mjs";
 import {keyChecks} from "./keys_and_focus.mjs";
 import {scalingChecks} from "./screen_scaling.mjs";
@@ -56,7 +56,7 @@ function report(name, problems) {
 
 // The session under voxtela-replay in a folder of its own, beside poly.dat and the files
 // the page's user picks: the shots it wrote and the files the program wrote there.
-function runNative(session, script, folder) {
+function runNative(session, script, steps, folder) {
   const inputs = [path.join(options.data, "poly.dat"), ...pickedFiles];
   const run = replayIn(options.replay, folder, script, inputs);
   const problems = [];
@@ -65,7 +65,7 @@ function runNative(session, script, folder) {
   } else if (run.stderr !== ENDED_BY_ITSELF) {
     problems.push("the session does not end the program: end it with Esc in the menu");
   }
-  const shots = new Set(parseScript(script).filter((s) => s.action === "shot").map((s) => s.file));
+  const shots = new Set(steps.filter((s) => s.action === "shot").map((s) => s.file));
   const notWritten = new Set([...inputs.map((f) => path.basename(f)), ...shots]);
   const written = {};
   for (const name of fs.readdirSync(folder)) {
@@ -116,12 +116,14 @@ function compareFiles(written, downloads) {
 
 // label names the run in the report and its folder in the output.
 async function runSession(browser, session, url = pageUrl, label = session) {
-  const script = fs.readFileSync(path.join(sessionsDir, `${session}.replay`), "utf8");
+  const scriptFile = path.join(sessionsDir, `${session}.replay`);
+  const script = fs.readFileSync(scriptFile, "utf8");
+  const steps = readScript(path.resolve(options.replay), scriptFile);
   const nativeFolder = path.join(options.out, label, "native");
   fs.rmSync(path.join(options.out, label), {recursive: true, force: true});
-  const native = runNative(session, script, nativeFolder);
+  const native = runNative(session, script, steps, nativeFolder);
   if (native.problems.length > 0) return report(label, native.problems);
-  const page = await runInPage(browser, url, parseScript(script), nativeFolder,
+  const page = await runInPage(browser, url, steps, nativeFolder,
                                path.join(options.out, label, "page"));
   report(label, [...page.problems, ...compareFiles(native.written, page.downloads)]);
 }

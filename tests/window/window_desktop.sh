@@ -3,7 +3,8 @@
 # what is shown; Alt+Enter and F11 toggle fullscreen, where the picture keeps 4:3 between
 # black bars, and reach the program as nothing; in the screen entry the person's pointer goes
 # where it is moved (into the margin beyond the cursor's limits, out of the window), and the
-# program moves it only while it is inside the window.
+# program moves it only while it is inside the window; the window asks the window manager
+# to keep it at least 640 x 480, the screen at its own size.
 #   window_desktop.sh PATH/TO/voxtela PATH/TO/poly.dat
 set -u
 source "$(dirname "$0")/xvfb_session.sh"
@@ -101,6 +102,9 @@ xdotool key Return
 expect_title "VOXTELA — pdat1 — view"
 xdotool key x
 expect_title "VOXTELA — pdat1 — menu"
+# The window manager is told the smallest size the window may be given.
+xprop -id "$window_id" WM_NORMAL_HINTS | grep -q "minimum size: 640 by 480" ||
+    fail "the window asks for no minimum size of 640 x 480: $(xprop -id "$window_id" WM_NORMAL_HINTS)"
 xdotool key Escape
 wait_for_program 10
 [[ "$program_status" -eq 0 ]] || fail "Esc ended the program with status $program_status"
