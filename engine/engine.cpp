@@ -65,6 +65,8 @@ Outcome computeProgram(Engine::Work* work, Operation operation, std::span<const 
                        std::span<const Point> b) {
     work->resultVertices.clear();
     work->components.clear();
+    work->meetingPoints.clear();
+    work->pieces.clear();
     if (a.size() > MAX_VERTICES || b.size() > MAX_VERTICES) {
         return Outcome::TooManySides;
     }
@@ -129,4 +131,12 @@ bool Engine::secondPassKept() const {
 
 bool Engine::turnedB() const {
     return work->turnedB;
+}
+
+void Engine::recordSteps(bool on) {
+    work->recordSteps = on;
+}
+
+EngineSteps Engine::steps() const {
+    return {work->meetingPoints, work->pieces};
 }

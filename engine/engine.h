@@ -35,6 +35,24 @@ struct ResultComponent {
     bool hole;
 };
 
+// One piece of a boundary between two of its nodes (vertices or meeting points), as the last
+// run classified it: its side of the other operand (1 inside, -1 outside, 0 along its
+// boundary) and whether the operation kept it (under xor, a piece inside is kept reversed).
+struct StepPiece {
+    Point from;
+    Point to;
+    uint8_t operand;  // 0 A, 1 B
+    int8_t side;
+    bool kept;
+};
+
+// What the last run computed on its way, when recorded (unbound mode): the points where the
+// two boundaries meet and every piece of both boundaries.
+struct EngineSteps {
+    std::span<const Point> meetings;
+    std::span<const StepPiece> pieces;
+};
+
 class Engine {
   public:
     explicit Engine(EngineMode mode = EngineMode::Unbound);
@@ -57,6 +75,10 @@ class Engine {
     bool secondPassRan() const;
     bool secondPassKept() const;
     bool turnedB() const;
+
+    // Whether the next runs keep their steps for steps(); off at first, as it costs memory.
+    void recordSteps(bool on);
+    EngineSteps steps() const;
 
     struct Work;  // the working storage of the steps
 

@@ -65,6 +65,9 @@ struct Engine::Work {
     std::vector<Point> loop;
     std::vector<Point> resultVertices;
     std::vector<ResultComponent> components;
+    bool recordSteps = false;
+    std::vector<Point> meetingPoints;
+    std::vector<StepPiece> pieces;
     bool secondPassRan = false;
     bool secondPassKept = false;
     bool turnedB = false;

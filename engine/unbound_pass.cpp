@@ -302,19 +302,41 @@ int pieceSide(const OperandWork& w, const BoundaryNode& s) {
 
 // Offers the pieces of w that the operation keeps: those on the kept side, and those along the
 // other boundary, forwards; under xor those outside forwards and those inside backwards.
-void choosePieces(Engine::Work* work, const OperandWork& w, const OperandWork& other,
-                  Operation operation, int16_t kept) {
+void choosePieces(Engine::Work* work, const OperandWork& w, uint8_t operand, Operation operation,
+                  int16_t kept) {
     for (const BoundaryNode& s : w.nodes) {
         const BoundaryNode& d = w.nodes[s.next];
         const int side = pieceSide(w, s);
+        bool chosen = false;
         if (operation == Operation::Xor) {
             if (side < 0) {
                 addChosen(work, s.p, d.p);
             } else if (side > 0) {
                 addChosen(work, d.p, s.p);
             }
+            chosen = side != 0;
         } else if (side == kept || side == 0) {
             addChosen(work, s.p, d.p);
+            chosen = true;
+        }
+        if (work->recordSteps) {
+            work->pieces.push_back({s.p, d.p, operand, static_cast<int8_t>(side), chosen});
+        }
+    }
+}
+
+// The meeting points, for the steps: A's nodes that are meeting points or vertices that one
+// falls on (B's are the same points).
+void recordMeetings(Engine::Work* work) {
+    const OperandWork& a = work->a;
+    for (const BoundaryNode& node : a.nodes) {
+        if (!node.vertex) {
+            work->meetingPoints.push_back(node.p);
+        }
+    }
+    for (size_t v = 0; v < a.vertices.size(); v++) {
+        if (a.vertexMeets[v]) {
+            work->meetingPoints.push_back(a.vertices[v]);
         }
     }
 }
@@ -485,8 +507,13 @@ Outcome computeUnbound(Engine::Work* work, Operation operation, std::span<const 
     locateNodes(&work->b, work->a);
     work->chosen.clear();
     work->chosenStarts.reset(work->a.nodes.size() + work->b.nodes.size());
-    choosePieces(work, work->a, work->b, operation, keptLocationOfA(operation));
-    choosePieces(work, work->b, work->a, operation, keptLocationOfB(operation));
+    work->meetingPoints.clear();
+    work->pieces.clear();
+    if (work->recordSteps) {
+        recordMeetings(work);
+    }
+    choosePieces(work, work->a, 0, operation, keptLocationOfA(operation));
+    choosePieces(work, work->b, 1, operation, keptLocationOfB(operation));
     const Outcome outcome = assemble(work);
     if (outcome == Outcome::Result && !resultSound(work, operation, a, b)) {
         return Outcome::ResultInvalid;
