@@ -36,10 +36,16 @@ class PointGrid {
     // false to stop.
     template <typename Visit>
     void visitNear(Point p, Visit visit) const {
-        const int64_t x0 = cellOf(p.x - 2 * EPSILON);
-        const int64_t x1 = cellOf(p.x + 2 * EPSILON);
-        const int64_t y0 = cellOf(p.y - 2 * EPSILON);
-        const int64_t y1 = cellOf(p.y + 2 * EPSILON);
+        visitWithin(p, 2 * EPSILON, visit);
+    }
+
+    // The same for every item within `reach` of p in each coordinate (reach well below a cell).
+    template <typename Visit>
+    void visitWithin(Point p, double reach, Visit visit) const {
+        const int64_t x0 = cellOf(p.x - reach);
+        const int64_t x1 = cellOf(p.x + reach);
+        const int64_t y0 = cellOf(p.y - reach);
+        const int64_t y1 = cellOf(p.y + reach);
         for (int64_t cx = x0; cx <= x1; cx++) {
             for (int64_t cy = y0; cy <= y1; cy++) {
                 // Two cells may share a bucket; its items are then visited twice, which

@@ -11,6 +11,7 @@
 #include "engine/engine_work.h"
 #include "engine/meeting_tests.h"
 #include "engine/result_check.h"
+#include "engine/unbound_snapping.h"
 #include "geometry/exact_predicates.h"
 #include "geometry/tolerance.h"
 #include "geometry/workspace.h"
@@ -30,24 +31,58 @@ double twiceArea(std::span<const Point> ring) {
     return twice;
 }
 
+bool samePointAs(Point p, Point q) {
+    return samePoint(p.x, p.y, q.x, q.y);
+}
+
 // The rings, outer ones counter-clockwise and holes clockwise, all turned round when asked.
-void loadOperand(OperandWork* w, std::span<const Ring> rings, bool turned) {
+void loadRings(OperandWork* w, std::span<const Ring> rings, bool turned) {
     w->vertices.clear();
-    w->nextVertex.clear();
     w->ringFirst.clear();
     for (const Ring& ring : rings) {
-        const size_t first = w->vertices.size();
-        w->ringFirst.push_back(static_cast<uint32_t>(first));
+        w->ringFirst.push_back(static_cast<uint32_t>(w->vertices.size()));
         const bool counterClockwise = twiceArea(ring.vertices) > 0;
         const bool reverse = (counterClockwise == ring.hole) != turned;
         for (size_t i = 0; i < ring.vertices.size(); i++) {
             w->vertices.push_back(ring.vertices[reverse ? ring.vertices.size() - 1 - i : i]);
-            w->nextVertex.push_back(
-                static_cast<uint32_t>(i + 1 < ring.vertices.size() ? first + i + 1 : first));
         }
     }
     w->ringFirst.push_back(static_cast<uint32_t>(w->vertices.size()));
+}
+
+// The edges of the rings as they stand, each vertex at the same point as the one before it in
+// its ring dropped (snapping may bring two together), and the marks of the pass cleared.
+void prepareEdges(OperandWork* w) {
+    size_t kept = 0;
+    std::vector<uint32_t> firsts;
+    for (size_t r = 0; r + 1 < w->ringFirst.size(); r++) {
+        const size_t first = kept;
+        for (uint32_t v = w->ringFirst[r]; v < w->ringFirst[r + 1]; v++) {
+            const Point p = w->vertices[v];
+            if (kept > first && samePointAs(p, w->vertices[kept - 1])) {
+                continue;
+            }
+            w->vertices[kept++] = p;
+        }
+        while (kept > first + 1 && samePointAs(w->vertices[kept - 1], w->vertices[first])) {
+            kept--;
+        }
+        if (kept - first < 3) {
+            kept = first;
+            continue;
+        }
+        firsts.push_back(static_cast<uint32_t>(first));
+    }
+    w->vertices.resize(kept);
+    firsts.push_back(static_cast<uint32_t>(kept));
+    w->ringFirst = firsts;
     const size_t n = w->vertices.size();
+    w->nextVertex.resize(n);
+    for (size_t r = 0; r + 1 < w->ringFirst.size(); r++) {
+        for (uint32_t v = w->ringFirst[r]; v < w->ringFirst[r + 1]; v++) {
+            w->nextVertex[v] = v + 1 < w->ringFirst[r + 1] ? v + 1 : w->ringFirst[r];
+        }
+    }
     w->edges.resize(n);
     w->boxes.resize(n);
     for (size_t i = 0; i < n; i++) {
@@ -148,10 +183,6 @@ void findMeetings(Engine::Work* work) {
             addMeeting(&b, j, p2, false);
         }
     }
-}
-
-bool samePointAs(Point p, Point q) {
-    return samePoint(p.x, p.y, q.x, q.y);
 }
 
 // Each ring's vertices with the meeting points of each edge after its start, in order along
@@ -489,15 +520,18 @@ bool resultSound(Engine::Work* work, Operation operation, std::span<const Ring> 
                          loops.data(), static_cast<int>(loops.size())) == 1;
 }
 
-}  // namespace
-
-Outcome computeUnbound(Engine::Work* work, Operation operation, std::span<const Ring> a,
-                       std::span<const Ring> b) {
+// One pass on the operands as loaded, snapped first when widening is above 0.
+Outcome runPass(Engine::Work* work, Operation operation, std::span<const Ring> a,
+                std::span<const Ring> b, double widening) {
     // Islands run counter-clockwise whatever the operation: a difference turns the operand
     // taken away.
-    loadOperand(&work->a, a, operation == Operation::BMinusA);
-    loadOperand(&work->b, b, operation == Operation::AMinusB);
-    work->turnedB = operation == Operation::AMinusB;
+    loadRings(&work->a, a, operation == Operation::BMinusA);
+    loadRings(&work->b, b, operation == Operation::AMinusB);
+    if (widening > 0) {
+        snapOperands(&work->a, &work->b, widening, &work->pairs);
+    }
+    prepareEdges(&work->a);
+    prepareEdges(&work->b);
     work->a.locator.prepare(work->a.edges, work->a.boxes);
     work->b.locator.prepare(work->b.edges, work->b.boxes);
     findMeetings(work);
@@ -517,6 +551,65 @@ Outcome computeUnbound(Engine::Work* work, Operation operation, std::span<const 
     const Outcome outcome = assemble(work);
     if (outcome == Outcome::Result && !resultSound(work, operation, a, b)) {
         return Outcome::ResultInvalid;
+    }
+    return outcome;
+}
+
+bool answered(Outcome outcome) {
+    return outcome == Outcome::Result || outcome == Outcome::Empty;
+}
+
+// Near contact the steps, each with its own tolerance, can still disagree; then the pair is
+// computed again on copies whose nearly touching vertices are moved onto the other operand
+// (unbound_snapping.h), and once more with the snapping distances doubled.
+Outcome computeWithSecondPass(Engine::Work* work, Operation operation, std::span<const Ring> a,
+                              std::span<const Ring> b) {
+    Outcome outcome = runPass(work, operation, a, b, 0);
+    for (const double widening : {1.0, 2.0}) {
+        if (answered(outcome)) {
+            break;
+        }
+        work->secondPassRan = true;
+        outcome = runPass(work, operation, a, b, widening);
+        work->secondPassKept = answered(outcome);
+    }
+    return outcome;
+}
+
+// Xor as its two differences one after the other, where its own pass did not close: their
+// insides are apart, so their loops together are its result.
+Outcome xorOfDifferences(Engine::Work* work, std::span<const Ring> a, std::span<const Ring> b) {
+    const Outcome first = computeWithSecondPass(work, Operation::AMinusB, a, b);
+    if (!answered(first)) {
+        return first;
+    }
+    const std::vector<Point> vertices = work->resultVertices;
+    const std::vector<ResultComponent> components = work->components;
+    const Outcome second = computeWithSecondPass(work, Operation::BMinusA, a, b);
+    if (!answered(second)) {
+        return second;
+    }
+    const uint32_t shift = static_cast<uint32_t>(vertices.size());
+    for (ResultComponent& c : work->components) {
+        c.first += shift;
+    }
+    work->resultVertices.insert(work->resultVertices.begin(), vertices.begin(), vertices.end());
+    work->components.insert(work->components.begin(), components.begin(), components.end());
+    work->turnedB = false;
+    if (work->components.empty()) {
+        return Outcome::Empty;
+    }
+    return resultSound(work, Operation::Xor, a, b) ? Outcome::Result : Outcome::ResultInvalid;
+}
+
+}  // namespace
+
+Outcome computeUnbound(Engine::Work* work, Operation operation, std::span<const Ring> a,
+                       std::span<const Ring> b) {
+    work->turnedB = operation == Operation::AMinusB;
+    Outcome outcome = computeWithSecondPass(work, operation, a, b);
+    if (operation == Operation::Xor && !answered(outcome)) {
+        outcome = xorOfDifferences(work, a, b);
     }
     return outcome;
 }

@@ -5,6 +5,7 @@
 #include <geos_c.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -112,6 +113,67 @@ TEST_P(UnboundPairs, EveryOperationAnswersWithGeosArea) {
         GEOSGeom_destroy_r(geos, ga);
         GEOSGeom_destroy_r(geos, gb);
     }
+    GEOS_finish_r(geos);
+}
+
+// Pairs in near contact: stars on a grid (shared vertices, sides along sides), near copies
+// whose vertices moved by up to two tolerances, and shifted copies that keep some vertices.
+TEST(UnboundNearContact, EveryOperationAnswersWithGeosArea) {
+    GEOSContextHandle_t geos = GEOS_init_r();
+    Engine engine(EngineMode::Unbound);
+    Random random = {20270104};
+    int secondPasses = 0;
+    for (int pair = 0; pair < 1500; pair++) {
+        const int kind = random.below(3);
+        const double grid = kind == 0 ? 0.05 : 0.0;
+        auto gridStar = [&](int n) {
+            std::vector<Point> ring = star(&random, n, 0.5, 0.5);
+            if (grid > 0) {
+                for (Point& p : ring) {
+                    p = {std::round(p.x / grid) * grid, std::round(p.y / grid) * grid};
+                }
+                ring.erase(std::unique(ring.begin(), ring.end(),
+                                       [](Point p, Point q) { return p.x == q.x && p.y == q.y; }),
+                           ring.end());
+            }
+            return ring;
+        };
+        const std::vector<Point> a = gridStar(5 + random.below(20));
+        std::vector<Point> b = kind == 0 ? gridStar(5 + random.below(20)) : a;
+        for (Point& p : b) {
+            if (kind == 1 && random.below(2) == 0) {
+                p.x += random.uniform(-2e-7, 2e-7);
+                p.y += random.uniform(-2e-7, 2e-7);
+            } else if (kind == 2 && random.below(3) != 0) {
+                p.x += 0.05;
+            }
+        }
+        if (a.size() < 3 || b.size() < 3) {
+            continue;
+        }
+        GEOSGeometry* ga = ringToGeos(geos, a);
+        GEOSGeometry* gb = ringToGeos(geos, b);
+        if (!GEOSisValid_r(geos, ga) || !GEOSisValid_r(geos, gb)) {
+            GEOSGeom_destroy_r(geos, ga);
+            GEOSGeom_destroy_r(geos, gb);
+            continue;
+        }
+        const double allowance = (perimeter(a) + perimeter(b)) * 1e-7;
+        for (const Operation op : {Operation::Intersection, Operation::Union, Operation::AMinusB,
+                                   Operation::BMinusA, Operation::Xor}) {
+            const Outcome outcome = engine.compute(op, a, b);
+            ASSERT_TRUE(outcome == Outcome::Result || outcome == Outcome::Empty)
+                << "pair " << pair << " operation " << static_cast<int>(op) << ": outcome "
+                << static_cast<int>(outcome);
+            EXPECT_NEAR(resultArea(engine), geosArea(geos, ga, gb, op), allowance)
+                << "pair " << pair << " operation " << static_cast<int>(op);
+            secondPasses += engine.secondPassKept();
+        }
+        GEOSGeom_destroy_r(geos, ga);
+        GEOSGeom_destroy_r(geos, gb);
+    }
+    // The second pass is what answers many of them.
+    EXPECT_GT(secondPasses, 50);
     GEOS_finish_r(geos);
 }
 
