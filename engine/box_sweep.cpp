@@ -4,12 +4,6 @@
 
 namespace {
 
-struct Opening {
-    double x;
-    uint32_t index;
-    bool second;
-};
-
 // Drops the boxes of an open list that close before x, keeping the order of the rest.
 void closeBefore(std::vector<uint32_t>* open, const std::vector<Box>& boxes, double x,
                  double margin) {
@@ -20,8 +14,15 @@ void closeBefore(std::vector<uint32_t>* open, const std::vector<Box>& boxes, dou
 
 void overlappingBoxes(const std::vector<Box>& first, const std::vector<Box>& second, double margin,
                       std::vector<std::pair<uint32_t, uint32_t>>* pairs) {
-    std::vector<Opening> openings;
-    openings.reserve(first.size() + second.size());
+    SweepScratch scratch;
+    overlappingBoxes(first, second, margin, pairs, &scratch);
+}
+
+void overlappingBoxes(const std::vector<Box>& first, const std::vector<Box>& second, double margin,
+                      std::vector<std::pair<uint32_t, uint32_t>>* pairs, SweepScratch* scratch) {
+    using Opening = SweepScratch::Opening;
+    std::vector<Opening>& openings = scratch->openings;
+    openings.clear();
     for (uint32_t i = 0; i < first.size(); i++) {
         openings.push_back({first[i].minX, i, false});
     }
@@ -30,8 +31,10 @@ void overlappingBoxes(const std::vector<Box>& first, const std::vector<Box>& sec
     }
     std::sort(openings.begin(), openings.end(),
               [](const Opening& p, const Opening& q) { return p.x < q.x; });
-    std::vector<uint32_t> openFirst;
-    std::vector<uint32_t> openSecond;
+    std::vector<uint32_t>& openFirst = scratch->openFirst;
+    std::vector<uint32_t>& openSecond = scratch->openSecond;
+    openFirst.clear();
+    openSecond.clear();
     // Closed boxes are dropped in batches, so that a long list is not rewritten at every box.
     size_t sinceSweep = 0;
     for (const Opening& o : openings) {

@@ -10,7 +10,21 @@
 
 #include "geometry/segment_intersection.h"
 
+// The sweep's working lists, kept by a caller that sweeps again and again.
+struct SweepScratch {
+    struct Opening {
+        double x;
+        uint32_t index;
+        bool second;
+    };
+    std::vector<Opening> openings;
+    std::vector<uint32_t> openFirst;
+    std::vector<uint32_t> openSecond;
+};
+
 // Appends to *pairs every (i, j) with first[i] and second[j] within margin of each other, in
 // no particular order.
 void overlappingBoxes(const std::vector<Box>& first, const std::vector<Box>& second, double margin,
                       std::vector<std::pair<uint32_t, uint32_t>>* pairs);
+void overlappingBoxes(const std::vector<Box>& first, const std::vector<Box>& second, double margin,
+                      std::vector<std::pair<uint32_t, uint32_t>>* pairs, SweepScratch* scratch);

@@ -7,8 +7,10 @@
 #include <utility>
 #include <vector>
 
+#include "engine/box_sweep.h"
 #include "engine/engine.h"
 #include "engine/point_grid.h"
+#include "engine/result_check.h"
 #include "engine/ring_locator.h"
 #include "geometry/point.h"
 #include "geometry/segment_intersection.h"
@@ -34,8 +36,9 @@ struct EdgeMeeting {
 // One operand as the steps take it: its rings oriented, its edges, its boundary nodes.
 struct OperandWork {
     std::vector<Point> vertices;
-    std::vector<uint32_t> nextVertex;  // the vertex that ends edge i (edge i starts at vertex i)
-    std::vector<uint32_t> ringFirst;   // ring r's vertices: ringFirst[r] .. ringFirst[r + 1] - 1
+    std::vector<uint32_t> nextVertex;     // the vertex that ends edge i (edge i starts at vertex i)
+    std::vector<uint32_t> ringFirst;      // ring r's vertices: ringFirst[r] .. ringFirst[r + 1] - 1
+    std::vector<uint32_t> keptRingFirst;  // the same, while vertices at one point are dropped
     std::vector<Segment> edges;
     std::vector<Box> boxes;
     std::vector<EdgeMeeting> meetings;
@@ -60,11 +63,17 @@ struct Engine::Work {
     OperandWork a;
     OperandWork b;
     std::vector<std::pair<uint32_t, uint32_t>> pairs;
+    SweepScratch sweep;
     std::vector<ChosenEdge> chosen;
     PointGrid chosenStarts;
     std::vector<Point> loop;
     std::vector<Point> resultVertices;
     std::vector<ResultComponent> components;
+    // The result check's storage and the coordinate arrays it reads the operands and loops in.
+    ResultCheckScratch check;
+    std::vector<double> checkCoordinates;
+    std::vector<RingView> checkRings;
+    std::vector<LoopView> checkLoops;
     bool recordSteps = false;
     std::vector<Point> meetingPoints;
     std::vector<StepPiece> pieces;

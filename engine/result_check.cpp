@@ -72,14 +72,15 @@ bool crossDeeply(const LoopEdge& e, const LoopEdge& other) {
 
 // 1 when no two edges of the result cross at a point inside both, deeper than near contact
 // explains: a sweep along x, each edge against those still open whose heights it overlaps.
-int noEdgesCross(const std::vector<LoopEdge>& given) {
-    std::vector<const LoopEdge*> edges;
+int noEdgesCross(const std::vector<LoopEdge>& given, std::vector<const LoopEdge*>& edges,
+                 std::vector<const LoopEdge*>& active) {
+    edges.clear();
+    active.clear();
     for (const LoopEdge& e : given) {
         edges.push_back(&e);
     }
     std::sort(edges.begin(), edges.end(),
               [](const LoopEdge* p, const LoopEdge* q) { return p->minX < q->minX; });
-    std::vector<const LoopEdge*> active;
     size_t sinceSweep = 0;
     for (const LoopEdge* e : edges) {
         // Closed edges are dropped in batches, so that a long list is not rewritten each time.
@@ -113,6 +114,7 @@ struct FiledOperand {
 };
 
 void fileOperand(std::span<const RingView> rings, bool exchanged, FiledOperand* filed) {
+    filed->edges.clear();
     for (const RingView& ring : rings) {
         for (int i = 0; i < ring.count; i++) {
             const int j = i + 1 < ring.count ? i + 1 : 0;
@@ -224,6 +226,7 @@ int widestInside(const LoopView* loops, const std::vector<LoopEdge>& edges,
 // or with x and y exchanged.
 struct CheckFrame {
     std::vector<LoopEdge> edges;
+    std::vector<Segment> segments;
     SegmentBands bands;
     FiledOperand a;
     FiledOperand b;
@@ -235,7 +238,9 @@ void buildFrame(std::span<const RingView> a, std::span<const RingView> b, const 
                 int count, bool exchanged, CheckFrame* frame) {
     frame->low.assign(static_cast<size_t>(count), 0);
     frame->high.assign(static_cast<size_t>(count), 0);
-    std::vector<Segment> segments;
+    frame->edges.clear();
+    std::vector<Segment>& segments = frame->segments;
+    segments.clear();
     for (int k = 0; k < count; k++) {
         const LoopView& loop = loops[k];
         for (int i = 0; i < loop.count; i++) {
@@ -295,22 +300,45 @@ int loopPasses(int16_t operation, const LoopView* loops, const CheckFrame& frame
 
 }  // namespace
 
+struct ResultCheckScratch::Parts {
+    CheckFrame given;
+    CheckFrame exchanged;
+    std::vector<const LoopEdge*> byX;
+    std::vector<const LoopEdge*> active;
+    std::vector<Crossing> crossings;
+    std::vector<char> inside;
+};
+
+ResultCheckScratch::ResultCheckScratch() : parts(new Parts) {}
+
+ResultCheckScratch::~ResultCheckScratch() {
+    delete parts;
+}
+
 int resultIsSound(int16_t operation, std::span<const RingView> a, std::span<const RingView> b,
                   const LoopView* loops, int count) {
+    ResultCheckScratch scratch;
+    return resultIsSound(operation, a, b, loops, count, &scratch);
+}
+
+int resultIsSound(int16_t operation, std::span<const RingView> a, std::span<const RingView> b,
+                  const LoopView* loops, int count, ResultCheckScratch* scratch) {
     for (int k = 0; k < count; k++) {
         if (loops[k].count < 3) {
             return 0;
         }
     }
-    CheckFrame given;
+    ResultCheckScratch::Parts& work = *scratch->parts;
+    CheckFrame& given = work.given;
     buildFrame(a, b, loops, count, false, &given);
-    if (!noEdgesCross(given.edges)) {
+    if (!noEdgesCross(given.edges, work.byX, work.active)) {
         return 0;
     }
-    CheckFrame exchanged;
+    CheckFrame& exchanged = work.exchanged;
     bool exchangedBuilt = false;
-    std::vector<Crossing> crossings;
-    std::vector<char> inside(static_cast<size_t>(count), 0);
+    std::vector<Crossing>& crossings = work.crossings;
+    std::vector<char>& inside = work.inside;
+    inside.assign(static_cast<size_t>(count), 0);
     for (int k = 0; k < count; k++) {
         const double middle =
             (given.low[static_cast<size_t>(k)] + given.high[static_cast<size_t>(k)]) / 2;

@@ -38,3 +38,17 @@ bool operationTakes(int16_t operation, bool inA, bool inB);
 // 1 when the loops pass every test, 0 when one fails.
 int resultIsSound(int16_t operation, std::span<const RingView> a, std::span<const RingView> b,
                   const LoopView* loops, int count);
+
+// The check's working storage, kept by a caller that checks many results so that a warm check
+// allocates nothing.
+class ResultCheckScratch {
+  public:
+    ResultCheckScratch();
+    ~ResultCheckScratch();
+    ResultCheckScratch(const ResultCheckScratch&) = delete;
+    ResultCheckScratch& operator=(const ResultCheckScratch&) = delete;
+    struct Parts;
+    Parts* parts;
+};
+int resultIsSound(int16_t operation, std::span<const RingView> a, std::span<const RingView> b,
+                  const LoopView* loops, int count, ResultCheckScratch* scratch);

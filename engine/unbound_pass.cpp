@@ -54,7 +54,8 @@ void loadRings(OperandWork* w, std::span<const Ring> rings, bool turned) {
 // its ring dropped (snapping may bring two together), and the marks of the pass cleared.
 void prepareEdges(OperandWork* w) {
     size_t kept = 0;
-    std::vector<uint32_t> firsts;
+    std::vector<uint32_t>& firsts = w->keptRingFirst;
+    firsts.clear();
     for (size_t r = 0; r + 1 < w->ringFirst.size(); r++) {
         const size_t first = kept;
         for (uint32_t v = w->ringFirst[r]; v < w->ringFirst[r + 1]; v++) {
@@ -75,7 +76,7 @@ void prepareEdges(OperandWork* w) {
     }
     w->vertices.resize(kept);
     firsts.push_back(static_cast<uint32_t>(kept));
-    w->ringFirst = firsts;
+    std::swap(w->ringFirst, firsts);
     const size_t n = w->vertices.size();
     w->nextVertex.resize(n);
     for (size_t r = 0; r + 1 < w->ringFirst.size(); r++) {
@@ -157,7 +158,7 @@ void findMeetings(Engine::Work* work) {
     OperandWork& a = work->a;
     OperandWork& b = work->b;
     work->pairs.clear();
-    overlappingBoxes(a.boxes, b.boxes, 4 * EPSILON, &work->pairs);
+    overlappingBoxes(a.boxes, b.boxes, 4 * EPSILON, &work->pairs, &work->sweep);
     for (const auto& [i, j] : work->pairs) {
         const Segment& ea = a.edges[i];
         const Segment& eb = b.edges[j];
@@ -475,49 +476,48 @@ int16_t checkCode(Operation operation) {
     }
 }
 
-// The check of the result against the operands as given, on coordinate arrays of its own.
+// The check of the result against the operands as given, on coordinate arrays of its own,
+// sized first so that they stay where the views point.
 bool resultSound(Engine::Work* work, Operation operation, std::span<const Ring> a,
                  std::span<const Ring> b) {
-    std::vector<double> coordinates;
-    auto view = [&](std::span<const Point> points, std::vector<size_t>* offsets) {
-        offsets->push_back(coordinates.size());
-        for (const Point& p : points) {
-            coordinates.push_back(p.x);
-        }
-        for (const Point& p : points) {
-            coordinates.push_back(p.y);
-        }
-    };
-    std::vector<size_t> ringOffsets;
-    for (const Ring& ring : a) {
-        view(ring.vertices, &ringOffsets);
-    }
-    for (const Ring& ring : b) {
-        view(ring.vertices, &ringOffsets);
-    }
-    std::vector<size_t> loopOffsets;
-    const std::span<const Point> vertices(work->resultVertices);
-    for (const ResultComponent& c : work->components) {
-        view(vertices.subspan(c.first, c.count), &loopOffsets);
-    }
-    std::vector<RingView> rings;
-    size_t r = 0;
+    size_t total = work->resultVertices.size();
     for (std::span<const Ring> operand : {a, b}) {
         for (const Ring& ring : operand) {
-            const double* x = coordinates.data() + ringOffsets[r++];
+            total += ring.vertices.size();
+        }
+    }
+    std::vector<double>& coordinates = work->checkCoordinates;
+    coordinates.resize(2 * total);
+    double* next = coordinates.data();
+    // The x of the points, then their y; returns where the x start.
+    auto add = [&](std::span<const Point> points) {
+        double* x = next;
+        for (size_t i = 0; i < points.size(); i++) {
+            x[i] = points[i].x;
+            x[points.size() + i] = points[i].y;
+        }
+        next += 2 * points.size();
+        return x;
+    };
+    std::vector<RingView>& rings = work->checkRings;
+    std::vector<LoopView>& loops = work->checkLoops;
+    rings.clear();
+    loops.clear();
+    for (std::span<const Ring> operand : {a, b}) {
+        for (const Ring& ring : operand) {
             const int count = static_cast<int>(ring.vertices.size());
+            const double* x = add(ring.vertices);
             rings.push_back({x, x + count, count});
         }
     }
-    std::vector<LoopView> loops;
-    for (size_t k = 0; k < work->components.size(); k++) {
-        const double* x = coordinates.data() + loopOffsets[k];
-        const int count = static_cast<int>(work->components[k].count);
-        loops.push_back({x, x + count, count, work->components[k].hole});
+    const std::span<const Point> vertices(work->resultVertices);
+    for (const ResultComponent& c : work->components) {
+        const double* x = add(vertices.subspan(c.first, c.count));
+        loops.push_back({x, x + c.count, static_cast<int>(c.count), c.hole});
     }
     const std::span<const RingView> all(rings);
     return resultIsSound(checkCode(operation), all.first(a.size()), all.subspan(a.size()),
-                         loops.data(), static_cast<int>(loops.size())) == 1;
+                         loops.data(), static_cast<int>(loops.size()), &work->check) == 1;
 }
 
 // One pass on the operands as loaded, snapped first when widening is above 0.
