@@ -126,3 +126,11 @@ PolygonPair benchPair(PairFamily family, int vertices, uint64_t seed) {
     Random random = {seed * 1000 + static_cast<uint64_t>(vertices)};
     return family == FAMILY_BRACKETS ? bracketPair(vertices, &random) : starPair(vertices, &random);
 }
+
+std::vector<Point> polygonPoints(const Polygon& poly) {
+    std::vector<Point> points;
+    for (int i = 0; i < poly.count; i++) {
+        points.push_back({poly.x[i], poly.y[i]});
+    }
+    return points;
+}

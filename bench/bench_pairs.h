@@ -11,7 +11,9 @@
 //    boundaries cross at random places and angles.
 
 #include <cstdint>
+#include <vector>
 
+#include "geometry/point.h"
 #include "geometry/workspace.h"
 
 struct PolygonPair {
@@ -26,3 +28,6 @@ const char* familyName(PairFamily family);
 // A and B with `vertices` vertices each (8 to MAX_VERTICES), both simple and inside the unit
 // square; the same family, size and seed always give the same pair.
 PolygonPair benchPair(PairFamily family, int vertices, uint64_t seed);
+
+// A polygon's vertices as the engine takes them.
+std::vector<Point> polygonPoints(const Polygon& poly);

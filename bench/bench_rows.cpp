@@ -1,20 +1,17 @@
 #include "bench_rows.h"
 
-#include <cstring>
-
 #include "contestant.h"
-#include "engine/failure_messages.h"
 
 namespace {
 
 constexpr PairFamily families[] = {FAMILY_BRACKETS, FAMILY_STARS};
 constexpr int sizes[] = {10, 20, 50, 100};
 
-Refusal refusalOf(const char* message) {
-    if (std::strcmp(message, TOO_MANY_SIDES_MESSAGE) == 0) {
+Refusal refusalOf(Outcome outcome) {
+    if (outcome == Outcome::TooManySides) {
         return REFUSAL_TOO_MANY_SIDES;
     }
-    if (std::strcmp(message, TOO_MANY_COMPONENTS_MESSAGE) == 0) {
+    if (outcome == Outcome::TooManyComponents) {
         return REFUSAL_TOO_MANY_COMPONENTS;
     }
     return REFUSAL_FAILED;
@@ -28,7 +25,7 @@ BenchRow keptPairs(PairFamily family, int vertices, int16_t operation,
         if (voxtelaContestant.resultArea(i, operation) >= 0) {
             row.pairs.push_back(drawn[static_cast<size_t>(i)]);
         } else {
-            row.leftOut[refusalOf(voxtelaLastRefusal())]++;
+            row.leftOut[refusalOf(voxtelaLastOutcome())]++;
         }
     }
     return row;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "bench_pairs.h"
+#include "engine/outcome.h"
 
 struct Contestant {
     const char* name;  // as the table heads its column
@@ -29,5 +30,5 @@ extern const Contestant geosContestant;
 extern const Contestant boostRescaledContestant;
 extern const Contestant boostUnscaledContestant;
 
-// The engine's message for its last run, empty when it computed a result.
-const char* voxtelaLastRefusal();
+// What the engine's last run came to.
+Outcome voxtelaLastOutcome();

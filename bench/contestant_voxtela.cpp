@@ -1,40 +1,37 @@
 #include <cmath>
-#include <cstring>
+#include <vector>
 
 #include "contestant.h"
-#include "engine/operation.h"
-#include "engine/report.h"
-#include "geometry/polygon_shape.h"
+#include "engine/engine.h"
+#include "engine/operation_rules.h"
 
 namespace {
 
-std::vector<PolygonPair> pairs;
-const char* lastRefusal = "";
+struct PointPair {
+    std::vector<Point> a;
+    std::vector<Point> b;
+};
 
-void keepRefusal(const char* text, ReportPlace) {
-    lastRefusal = text;
+std::vector<PointPair> pairs;
+Outcome lastOutcome = Outcome::Result;
+
+Engine& programEngine() {
+    static Engine engine(EngineMode::Program);
+    return engine;
 }
 
 void prepare(const std::vector<PolygonPair>& prepared) {
-    pairs = prepared;
-    setReportHook(keepRefusal);
+    pairs.clear();
+    for (const PolygonPair& pair : prepared) {
+        pairs.push_back({polygonPoints(pair.a), polygonPoints(pair.b)});
+    }
 }
 
-// The engine reads only the first `count` vertices.
-void copyVertices(const Polygon& from, Polygon* to) {
-    to->count = from.count;
-    const size_t bytes = static_cast<size_t>(from.count) * sizeof from.x[0];
-    std::memcpy(to->x, from.x, bytes);
-    std::memcpy(to->y, from.y, bytes);
-}
-
-// The operation may reverse B in place, so each run starts from the pair as given.
-int16_t compute(int pair, int16_t operation) {
-    lastRefusal = "";
-    const PolygonPair& given = pairs[static_cast<size_t>(pair)];
-    copyVertices(given.a, &polygonA);
-    copyVertices(given.b, &polygonB);
-    return runOperation(operation);
+// The engine works on its own copies, so every run starts from the pair as given.
+Outcome compute(int pair, int16_t operation) {
+    const PointPair& given = pairs[static_cast<size_t>(pair)];
+    lastOutcome = programEngine().compute(operationOfCode(operation), given.a, given.b);
+    return lastOutcome;
 }
 
 void run(int pair, int16_t operation) {
@@ -42,13 +39,20 @@ void run(int pair, int16_t operation) {
 }
 
 double resultArea(int pair, int16_t operation) {
-    int16_t count = compute(pair, operation);
-    if (count < 0) {
+    const Outcome outcome = compute(pair, operation);
+    if (outcome != Outcome::Result && outcome != Outcome::Empty) {
         return -1;
     }
+    const Engine& engine = programEngine();
     double area = 0;
-    for (int k = 0; k < count; k++) {
-        area += (resultIsHole[k] ? -0.5 : 0.5) * std::fabs(twiceSignedArea(resultPolygons[k]));
+    for (const ResultComponent& c : engine.components()) {
+        double twice = 0;
+        for (uint32_t i = 0; i < c.count; i++) {
+            const Point& p = engine.vertices()[c.first + i];
+            const Point& q = engine.vertices()[c.first + (i + 1) % c.count];
+            twice += p.x * q.y - q.x * p.y;
+        }
+        area += (c.hole ? -0.5 : 0.5) * std::fabs(twice);
     }
     return area;
 }
@@ -57,6 +61,6 @@ double resultArea(int pair, int16_t operation) {
 
 const Contestant voxtelaContestant = {"voxtela", prepare, run, resultArea};
 
-const char* voxtelaLastRefusal() {
-    return lastRefusal;
+Outcome voxtelaLastOutcome() {
+    return lastOutcome;
 }

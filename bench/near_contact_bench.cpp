@@ -14,8 +14,7 @@
 #include <vector>
 
 #include "bench_pairs.h"
-#include "engine/operation.h"
-#include "engine/report.h"
+#include "engine/engine.h"
 #include "geometry/point.h"
 #include "geometry/polygon_shape.h"
 #include "geometry/workspace.h"
@@ -69,36 +68,33 @@ bool clearOfItself(const Polygon& poly) {
 }
 
 struct Pair {
-    Polygon a;
-    Polygon b;
+    std::vector<Point> a;
+    std::vector<Point> b;
 };
 
 std::vector<Pair> nearContactPairs() {
     std::vector<Pair> pairs;
     for (int size = 10; size <= MAX_VERTICES; size += 2) {
-        const PolygonPair brackets = benchPair(FAMILY_BRACKETS, size, 1);
-        Pair pair = {brackets.a, brackets.b};
+        PolygonPair pair = benchPair(FAMILY_BRACKETS, size, 1);
         for (int i = 0; i < pair.b.count; i++) {
             moveNear(pair.a, 2e-7, 0.02, i, &pair.b);
         }
         if (isSimple(pair.b) && clearOfItself(pair.b)) {
-            pairs.push_back(pair);
+            pairs.push_back({polygonPoints(pair.a), polygonPoints(pair.b)});
         }
     }
     return pairs;
 }
 
-void ignoreReport(const char*, ReportPlace) {}
-
 void BM_NearContactPairs(benchmark::State& state) {
     const std::vector<Pair> pairs = nearContactPairs();
-    setReportHook(ignoreReport);
+    Engine engine(EngineMode::Program);
+    const Operation operations[] = {Operation::Intersection, Operation::Union, Operation::AMinusB,
+                                    Operation::BMinusA};
     for (auto _ : state) {
         for (const Pair& pair : pairs) {
-            for (int16_t op = 0; op < 4; op++) {
-                polygonA = pair.a;
-                polygonB = pair.b;
-                benchmark::DoNotOptimize(runOperation(op));
+            for (const Operation operation : operations) {
+                benchmark::DoNotOptimize(engine.compute(operation, pair.a, pair.b));
             }
         }
     }

@@ -3,15 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/engine_state.h"
-#include "engine/failure_messages.h"
-#include "engine/report.h"
 #include "engine/x_index.h"
 #include "geometry/tolerance.h"
 #include "geometry/workspace.h"
 
-int edgeIsFree(uint16_t i) {
-    return edgeUsed[i] == 0 && edgeList[i].cancelled == 0;
+int edgeIsFree(const Edge& edge) {
+    return edge.used == 0 && edge.cancelled == 0;
 }
 
 int onLineBetween(double x0, double y0, double x1, double y1, double x2, double y2) {
@@ -49,39 +46,43 @@ namespace {
 // lowest-numbered one that closes the loop, else the highest-numbered one; -1 when none.
 // *closes tells which. Any order of visiting gives the choice of the scan in edge order,
 // and the edges before the start edge are used or cancelled, as the scan assumes.
-int nextEdge(double ex, double ey, double sx, double sy, int* closes) {
-    int closer = MAX_EDGES;
-    int latest = -1;
-    visitXNear(engineState.storedStarts, ex, [&](int i) {
-        if (edgeIsFree(static_cast<uint16_t>(i)) &&
-            samePoint(edgeList[i].x1, edgeList[i].y1, ex, ey)) {
-            latest = std::max(latest, i);
-            if (samePoint(edgeList[i].x2, edgeList[i].y2, sx, sy)) {
-                closer = std::min(closer, i);
+int64_t nextEdge(const ProgramWork& work, double ex, double ey, double sx, double sy,
+                 bool* closes) {
+    const std::vector<Edge>& edges = work.edges;
+    const int64_t none = static_cast<int64_t>(edges.size());
+    int64_t closer = none;
+    int64_t latest = -1;
+    visitXNear(work.edgeStarts, ex, [&](uint32_t i) {
+        const Edge& e = edges[i];
+        if (edgeIsFree(e) && samePoint(e.x1, e.y1, ex, ey)) {
+            latest = std::max<int64_t>(latest, i);
+            if (samePoint(e.x2, e.y2, sx, sy)) {
+                closer = std::min<int64_t>(closer, i);
             }
         }
         return 1;
     });
-    *closes = closer < MAX_EDGES;
+    *closes = closer < none;
     return *closes ? closer : latest;
 }
 
-}  // namespace
-
-namespace {
-
 // Chains the loop from free edge `first` into the scratch arrays and cleans it up: its vertex
-// count, or -1 after reporting a loop that cannot be closed.
-int chainLoop(uint16_t first) {
-    edgeUsed[first] = 1;
+// count, or -1 when the loop cannot be closed.
+int chainLoop(ProgramWork* work, size_t first) {
+    std::vector<Edge>& edges = work->edges;
+    edges[first].used = 1;
     // The scratch arrays hold any loop of the stored edges; the loop is counted against the
     // limit once cleaned up, so that touch points and straight runs do not count as sides.
-    double* loopX = engineState.loopX;
-    double* loopY = engineState.loopY;
-    const double sx = edgeList[first].x1;
-    const double sy = edgeList[first].y1;
-    double ex = edgeList[first].x2;
-    double ey = edgeList[first].y2;
+    if (work->loopX.size() <= edges.size()) {
+        work->loopX.resize(edges.capacity() + 1);
+        work->loopY.resize(edges.capacity() + 1);
+    }
+    double* loopX = work->loopX.data();
+    double* loopY = work->loopY.data();
+    const double sx = edges[first].x1;
+    const double sy = edges[first].y1;
+    double ex = edges[first].x2;
+    double ey = edges[first].y2;
     loopX[0] = sx;
     loopY[0] = sy;
     loopX[1] = ex;
@@ -90,19 +91,19 @@ int chainLoop(uint16_t first) {
     for (;;) {
         // Where several edges leave the end point, the one closing the loop wins at once,
         // otherwise the one stored last.
-        int closes = 0;
-        const int candidate = nextEdge(ex, ey, sx, sy, &closes);
+        bool closes = false;
+        const int64_t candidate = nextEdge(*work, ex, ey, sx, sy, &closes);
         if (candidate < 0) {
-            reportFailure(COMPUTATION_FAILED_MESSAGE, ReportPlace::MessageLine);
-            return -1;
+            return failPass(work, Outcome::LoopNotClosed);
         }
-        edgeUsed[candidate] = 1;
+        Edge& next = edges[static_cast<size_t>(candidate)];
+        next.used = 1;
         if (closes) {
             removeCollinearVertices(&n, loopX, loopY);
             return n;
         }
-        ex = edgeList[candidate].x2;
-        ey = edgeList[candidate].y2;
+        ex = next.x2;
+        ey = next.y2;
         loopX[n] = ex;
         loopY[n] = ey;
         n++;
@@ -113,16 +114,17 @@ int chainLoop(uint16_t first) {
 
 // A loop left with fewer than MIN_VERTICES vertices by the clean-up runs out and back along
 // one line: it encloses nothing and is no component.
-int assembleComponent(int16_t k) {
+int assembleComponent(ProgramWork* work, int16_t k) {
+    const std::vector<Edge>& edges = work->edges;
     for (;;) {
-        uint16_t first = 0;
-        while (first < edgeCount && !edgeIsFree(first)) {
+        size_t first = 0;
+        while (first < edges.size() && !edgeIsFree(edges[first])) {
             first++;
         }
-        if (first == edgeCount) {
+        if (first == edges.size()) {
             return 0;
         }
-        const int n = chainLoop(first);
+        const int n = chainLoop(work, first);
         if (n < 0) {
             return -1;
         }
@@ -130,13 +132,12 @@ int assembleComponent(int16_t k) {
             continue;
         }
         if (n > MAX_VERTICES) {
-            reportFailure(TOO_MANY_SIDES_MESSAGE, ReportPlace::MessageLine);
-            return -1;
+            return failPass(work, Outcome::TooManySides);
         }
-        Polygon& loop = resultPolygons[k];
+        Polygon& loop = work->results[k];
         loop.count = static_cast<int16_t>(n);
-        std::copy(engineState.loopX, engineState.loopX + n, loop.x);
-        std::copy(engineState.loopY, engineState.loopY + n, loop.y);
+        std::copy(work->loopX.data(), work->loopX.data() + n, loop.x);
+        std::copy(work->loopY.data(), work->loopY.data() + n, loop.y);
         return 1;
     }
 }

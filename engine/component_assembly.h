@@ -6,13 +6,15 @@
 
 #include <cstdint>
 
-// Chains the next loop into resultPolygons[k]: 1 written, 0 no free edge left (nothing
-// written), -1 after a reported failure. The edges are those addEdge stored since the
-// engine's state was reset.
-int assembleComponent(int16_t k);
+#include "engine/program_work.h"
 
-// 1 when stored edge i is neither placed in a loop yet nor cancelled, else 0.
-int edgeIsFree(uint16_t i);
+// Chains the next loop into the work's result slot k: 1 written, 0 no free edge left
+// (nothing written), -1 failed (work->failure says why). The edges are those addEdge stored
+// since the pass started.
+int assembleComponent(ProgramWork* work, int16_t k);
+
+// 1 when the edge is neither placed in a loop yet nor cancelled, else 0.
+int edgeIsFree(const Edge& edge);
 
 // Whether the middle vertex lies within EPSILON of the line through its neighbours: a distance,
 // so that a small feature is never taken for a straight run. Neighbours at one point leave no

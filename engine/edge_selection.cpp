@@ -2,10 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/engine_state.h"
-#include "engine/failure_messages.h"
 #include "engine/point_location.h"
-#include "engine/report.h"
 #include "engine/x_index.h"
 #include "geometry/tolerance.h"
 
@@ -18,14 +15,15 @@ namespace {
 // smaller of two values moves no more than they do), so one look through the edges filed
 // near the piece's smaller x finds both. A bucket's edges come in index order, so the rest of
 // a bucket is passed over from the first edge at or past the one that decides so far.
-int storedAlready(Point p, Point q, int* opposite) {
-    int same = edgeCount;
-    int reverse = edgeCount;
-    visitXNear(engineState.storedLeftEnds, std::min(p.x, q.x), [&](int i) {
+int storedAlready(const ProgramWork& work, Point p, Point q, uint32_t* opposite) {
+    const uint32_t edgeCount = static_cast<uint32_t>(work.edges.size());
+    uint32_t same = edgeCount;
+    uint32_t reverse = edgeCount;
+    visitXNear(work.edgeLeftEnds, std::min(p.x, q.x), [&](uint32_t i) {
         if (i >= same || i >= reverse) {
             return 0;
         }
-        const Edge& e = edgeList[i];
+        const Edge& e = work.edges[i];
         if (samePoint(p.x, p.y, e.x1, e.y1) && samePoint(q.x, q.y, e.x2, e.y2)) {
             same = i;
             return 0;
@@ -42,23 +40,19 @@ int storedAlready(Point p, Point q, int* opposite) {
 
 }  // namespace
 
-int addEdge(Point p, Point q) {
-    int opposite = edgeCount;
-    if (storedAlready(p, q, &opposite)) {
+int addEdge(ProgramWork* work, Point p, Point q) {
+    const uint32_t edgeCount = static_cast<uint32_t>(work->edges.size());
+    uint32_t opposite = edgeCount;
+    if (storedAlready(*work, p, q, &opposite)) {
         return 0;
     }
     if (opposite < edgeCount) {
-        edgeList[opposite].cancelled = 1;
+        work->edges[opposite].cancelled = 1;
         return 0;
     }
-    if (edgeCount >= MAX_EDGES) {
-        reportFailure(COMPUTATION_FAILED_MESSAGE, ReportPlace::MessageLine);
-        return -1;
-    }
-    edgeList[edgeCount] = {p.x, p.y, q.x, q.y, 0};
-    addToXIndex(&engineState.storedStarts, edgeCount, p.x);
-    addToXIndex(&engineState.storedLeftEnds, edgeCount, std::min(p.x, q.x));
-    edgeCount++;
+    work->edges.push_back({p.x, p.y, q.x, q.y, 0, 0});
+    addToXIndex(&work->edgeStarts, edgeCount, p.x);
+    addToXIndex(&work->edgeLeftEnds, edgeCount, std::min(p.x, q.x));
     return 1;
 }
 
@@ -67,13 +61,12 @@ namespace {
 // 1 when the ring has a piece, either way round, between the same two points as s and d: a
 // node at one of them followed by a node at the other. The nodes at a point are among those
 // filed near its x.
-int ringHasPiece(const VertexNode* ring, const NodeIndex& nodes, const VertexNode& s,
-                 const VertexNode& d) {
+int ringHasPiece(const VertexList& ring, const VertexNode& s, const VertexNode& d) {
     auto pieceFrom = [&](const VertexNode& from, const VertexNode& to) {
         int found = 0;
-        visitXNear(nodes, from.x, [&](int k) {
-            const VertexNode& u = ring[k];
-            const VertexNode& v = ring[u.next];
+        visitXNear(ring.byX, from.x, [&](uint32_t k) {
+            const VertexNode& u = ring.nodes[k];
+            const VertexNode& v = ring.nodes[u.next];
             found =
                 found || (samePoint(u.x, u.y, from.x, from.y) && samePoint(v.x, v.y, to.x, to.y));
             return !found;
@@ -86,9 +79,8 @@ int ringHasPiece(const VertexNode* ring, const NodeIndex& nodes, const VertexNod
 // A piece with both ends on the other boundary is either along it or crosses the other
 // polygon's inside or outside as a chord; its midpoint tells which. A piece taken as along
 // the other boundary that the other ring does not have shows that the steps disagree.
-int pieceIsKept(const VertexNode& s, const VertexNode& d, int16_t keep,
-                const PointLocator& otherLocator, const VertexNode* otherRing,
-                const NodeIndex& otherNodes) {
+int pieceIsKept(ProgramWork* work, const VertexNode& s, const VertexNode& d, int16_t keep,
+                const PointLocator& otherLocator, const VertexList& otherRing) {
     if (s.location == keep || d.location == keep) {
         return 1;
     }
@@ -96,31 +88,28 @@ int pieceIsKept(const VertexNode& s, const VertexNode& d, int16_t keep,
         return 0;
     }
     Point middle = {(s.x + d.x) / 2, (s.y + d.y) / 2};
-    if (engineState.rules.sharedPiecesFromRing) {
-        return ringHasPiece(otherRing, otherNodes, s, d) ||
-               sideOfBoundary(otherLocator, middle) == keep;
+    if (work->rules.sharedPiecesFromRing) {
+        return ringHasPiece(otherRing, s, d) || sideOfBoundary(otherLocator, middle) == keep;
     }
     int c = locatePoint(otherLocator, middle);
-    if (c == 0 && !ringHasPiece(otherRing, otherNodes, s, d)) {
-        engineState.unmatchedSharedPiece = 1;
+    if (c == 0 && !ringHasPiece(otherRing, s, d)) {
+        work->unmatchedSharedPiece = true;
     }
     return c == keep || c == 0;
 }
 
 }  // namespace
 
-int selectEdges(const VertexNode* list, int16_t count, int16_t keep,
-                const PointLocator& otherLocator, const VertexNode* otherRing,
-                const NodeIndex& otherNodes) {
-    int16_t s = 0;
-    int16_t d = list[s].next;
-    for (int16_t step = 0; step < count; step++) {
-        if (pieceIsKept(list[s], list[d], keep, otherLocator, otherRing, otherNodes) &&
-            addEdge({list[s].x, list[s].y}, {list[d].x, list[d].y}) < 0) {
-            return -1;
+void selectEdges(ProgramWork* work, const VertexList& list, int16_t keep,
+                 const PointLocator& otherLocator, const VertexList& otherRing) {
+    const VertexNode* nodes = list.nodes.data();
+    uint32_t s = 0;
+    uint32_t d = nodes[s].next;
+    for (size_t step = 0; step < list.nodes.size(); step++) {
+        if (pieceIsKept(work, nodes[s], nodes[d], keep, otherLocator, otherRing)) {
+            addEdge(work, {nodes[s].x, nodes[s].y}, {nodes[d].x, nodes[d].y});
         }
         s = d;
-        d = list[s].next;
+        d = nodes[s].next;
     }
-    return 1;
 }

@@ -1,56 +1,25 @@
 #include "engine/engine.h"
 
-#include <algorithm>
-#include <cstring>
-
 #include "engine/engine_work.h"
-#include "engine/failure_messages.h"
 #include "engine/operation.h"
-#include "engine/report.h"
-#include "engine/second_pass.h"
 #include "geometry/workspace.h"
 
 Engine::Engine(EngineMode mode) : work(new Work) {
     work->mode = mode;
+    if (mode == EngineMode::Program) {
+        work->program = std::make_unique<ProgramWork>();
+    }
 }
 
 Engine::~Engine() {
     delete work;
 }
 
+Engine::Work& workOf(Engine& engine) {
+    return *engine.work;
+}
+
 namespace {
-
-const char* programReport = nullptr;
-
-void keepProgramReport(const char* text, ReportPlace) {
-    programReport = text;
-}
-
-Outcome outcomeOfReport(const char* text) {
-    if (text == nullptr || std::strcmp(text, COMPUTATION_FAILED_MESSAGE) == 0) {
-        return Outcome::LoopNotClosed;
-    }
-    if (std::strcmp(text, TOO_MANY_SIDES_MESSAGE) == 0) {
-        return Outcome::TooManySides;
-    }
-    if (std::strcmp(text, TOO_MANY_COMPONENTS_MESSAGE) == 0) {
-        return Outcome::TooManyComponents;
-    }
-    return Outcome::PointNotPlaced;
-}
-
-int16_t operationCode(Operation operation) {
-    switch (operation) {
-        case Operation::Intersection:
-            return OP_INTERSECTION;
-        case Operation::Union:
-            return OP_UNION;
-        case Operation::AMinusB:
-            return OP_A_MINUS_B;
-        default:
-            return OP_B_MINUS_A;
-    }
-}
 
 void copyInto(Polygon* poly, std::span<const Point> ring) {
     poly->count = static_cast<int16_t>(ring.size());
@@ -60,41 +29,36 @@ void copyInto(Polygon* poly, std::span<const Point> ring) {
     }
 }
 
-// The program's own computation on the workspace, which holds one pair at a time.
+// The program's own computation, on its own copies of the pair.
 Outcome computeProgram(Engine::Work* work, Operation operation, std::span<const Point> a,
                        std::span<const Point> b) {
     work->resultVertices.clear();
     work->components.clear();
     work->meetingPoints.clear();
     work->pieces.clear();
+    work->secondPassRan = false;
+    work->secondPassKept = false;
+    work->turnedB = false;
     if (a.size() > MAX_VERTICES || b.size() > MAX_VERTICES) {
         return Outcome::TooManySides;
     }
-    copyInto(&polygonA, a);
-    copyInto(&polygonB, b);
-    const Polygon givenB = polygonB;
-    const ReportHook hook = installedReportHook();
-    programReport = nullptr;
-    setReportHook(keepProgramReport);
-    const int16_t count = runOperation(operationCode(operation));
-    setReportHook(hook);
-    work->secondPassRan = secondPass.ran == 1;
-    work->secondPassKept = secondPass.kept == 1;
-    work->turnedB =
-        givenB.count > 0 && (polygonB.x[0] != givenB.x[0] || polygonB.y[0] != givenB.y[0] ||
-                             polygonB.x[1] != givenB.x[1] || polygonB.y[1] != givenB.y[1]);
-    if (count < 0) {
-        return outcomeOfReport(programReport);
-    }
-    for (int16_t k = 0; k < count; k++) {
-        const Polygon& loop = resultPolygons[k];
+    ProgramWork& program = *work->program;
+    copyInto(&program.polygonA, a);
+    copyInto(&program.polygonB, b);
+    const Outcome outcome = computeOperation(&program, operation);
+    work->secondPassRan = program.secondPass.ran;
+    work->secondPassKept = program.secondPass.kept;
+    work->turnedB = program.turnedB;
+    for (int16_t k = 0; k < program.resultCount; k++) {
+        const Polygon& loop = program.results[k];
         work->components.push_back({static_cast<uint32_t>(work->resultVertices.size()),
-                                    static_cast<uint32_t>(loop.count), resultIsHole[k] == 1});
+                                    static_cast<uint32_t>(loop.count),
+                                    program.resultIsHole[k] == 1});
         for (int16_t i = 0; i < loop.count; i++) {
             work->resultVertices.push_back({loop.x[i], loop.y[i]});
         }
     }
-    return count > 0 ? Outcome::Result : Outcome::Empty;
+    return outcome;
 }
 
 }  // namespace

@@ -80,8 +80,10 @@ class Engine {
     void recordSteps(bool on);
     EngineSteps steps() const;
 
-    struct Work;  // the working storage of the steps
+    struct Work;  // the working storage of the steps (engine_work.h)
 
   private:
     Work* work;
+    // For the steps' own tests, which look into the storage a run leaves.
+    friend Work& workOf(Engine& engine);
 };

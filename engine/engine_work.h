@@ -4,12 +4,14 @@
 // and reused, so that a warm run of the same size allocates nothing.
 
 #include <cstdint>
+#include <memory>
 #include <utility>
 #include <vector>
 
 #include "engine/box_sweep.h"
 #include "engine/engine.h"
 #include "engine/point_grid.h"
+#include "engine/program_work.h"
 #include "engine/result_check.h"
 #include "engine/ring_locator.h"
 #include "geometry/point.h"
@@ -60,6 +62,8 @@ struct ChosenEdge {
 
 struct Engine::Work {
     EngineMode mode;
+    // Program mode's steps work here; an unbound engine has none.
+    std::unique_ptr<ProgramWork> program;
     OperandWork a;
     OperandWork b;
     std::vector<std::pair<uint32_t, uint32_t>> pairs;
@@ -81,6 +85,8 @@ struct Engine::Work {
     bool secondPassKept = false;
     bool turnedB = false;
 };
+
+Engine::Work& workOf(Engine& engine);
 
 // The unbound pass on the operands given as rings; the result in work's vertices and components.
 Outcome computeUnbound(Engine::Work* work, Operation operation, std::span<const Ring> a,

@@ -4,10 +4,7 @@
 
 #include "engine/component_assembly.h"
 #include "engine/edge_selection.h"
-#include "engine/engine_state.h"
-#include "engine/failure_messages.h"
 #include "engine/pass_rules.h"
-#include "engine/report.h"
 #include "engine/result_check.h"
 #include "engine/second_pass.h"
 #include "engine/snapping.h"
@@ -18,9 +15,9 @@
 
 namespace {
 
-int someEdgeIsFree() {
-    for (uint16_t i = 0; i < edgeCount; i++) {
-        if (edgeIsFree(i)) {
+int someEdgeIsFree(const ProgramWork& work) {
+    for (const Edge& edge : work.edges) {
+        if (edgeIsFree(edge)) {
             return 1;
         }
     }
@@ -41,126 +38,106 @@ int16_t loopOrientation(const Polygon& loop) {
 }
 
 // A loop running as A runs is an island, except under B-A, where A's sense marks holes.
-int16_t holeMark(int16_t componentOrientation, int16_t orientationA) {
-    int same = componentOrientation == orientationA;
-    int island = islandRule[currentOperation] == 1 ? same : !same;
+int16_t holeMark(Operation operation, int16_t componentOrientation, int16_t orientationA) {
+    const bool same = componentOrientation == orientationA;
+    const bool island = islandFactor(operation) == 1 ? same : !same;
     return island ? 0 : 1;
 }
 
-// Whether the components written pass the result check against the given pair.
-int resultChecks(int16_t k) {
+// Whether the k components written pass the result check against the given pair.
+int resultChecks(const ProgramWork& work, Operation operation, int16_t k) {
     LoopView loops[MAX_RESULTS];
     for (int16_t i = 0; i < k; i++) {
-        loops[i] = {resultPolygons[i].x, resultPolygons[i].y, resultPolygons[i].count,
-                    resultIsHole[i] == 1};
+        const Polygon& loop = work.results[i];
+        loops[i] = {loop.x, loop.y, loop.count, work.resultIsHole[i] == 1};
     }
-    const RingView a = {polygonA.x, polygonA.y, polygonA.count};
-    const RingView b = {polygonB.x, polygonB.y, polygonB.count};
-    return resultIsSound(currentOperation, {&a, 1}, {&b, 1}, loops, k);
+    const RingView a = {work.polygonA.x, work.polygonA.y, work.polygonA.count};
+    const RingView b = {work.polygonB.x, work.polygonB.y, work.polygonB.count};
+    return resultIsSound(codeOfOperation(operation), {&a, 1}, {&b, 1}, loops, k);
 }
 
 // Chains the selected edges into result slots, counting them in *k: 1 done, -1 failed.
-int assembleComponents(int16_t orientationA, int16_t* k) {
+int assembleComponents(ProgramWork* work, Operation operation, int16_t orientationA, int16_t* k) {
     for (;;) {
-        int c = assembleComponent(*k);
+        const int c = assembleComponent(work, *k);
         if (c <= 0) {
             return c == 0 ? 1 : -1;
         }
-        resultIsHole[*k] = holeMark(loopOrientation(resultPolygons[*k]), orientationA);
+        work->resultIsHole[*k] =
+            holeMark(operation, loopOrientation(work->results[*k]), orientationA);
         (*k)++;
         if (*k == MAX_RESULTS) {
-            if (someEdgeIsFree()) {
-                reportFailure(TOO_MANY_COMPONENTS_MESSAGE, ReportPlace::MessageLine);
-                return -1;
-            }
-            return 1;
+            return someEdgeIsFree(*work) ? failPass(work, Outcome::TooManyComponents) : 1;
         }
     }
 }
 
-// The steps on a and b (B turned as the operation needs) under rules, with the report held:
-// 1 or -1, the components written in *k, and in *report what the pass would have shown.
-int runPass(const Polygon& a, const Polygon& b, PassRules rules, int16_t orientationA, int16_t* k,
-            HeldReport* report) {
-    engineState.rules = rules;
-    holdReports();
+// The steps on a and b (B turned as the operation needs) under rules: what the pass came to,
+// with the components written in *k.
+Outcome runPass(ProgramWork* work, const Polygon& a, const Polygon& b, PassRules rules,
+                Operation operation, int16_t orientationA, int16_t* k) {
+    startPass(work, rules);
     *k = 0;
-    buildVertexLists(a, b);
-    int status = insertIntersections(a, b);
-    const int16_t* keep = keepRule[currentOperation];
+    buildVertexLists(work, a, b);
+    int status = insertIntersections(work, a, b);
     if (status > 0) {
-        status = selectEdges(vertexListA, vertexCountA, keep[0], engineState.locatorB, vertexListB,
-                             engineState.nodesB);
+        // Each list offers at most one piece per node.
+        work->edges.reserve(work->listA.nodes.size() + work->listB.nodes.size());
+        selectEdges(work, work->listA, keptLocationOfA(operation), work->locatorB, work->listB);
+        selectEdges(work, work->listB, keptLocationOfB(operation), work->locatorA, work->listA);
+        status = assembleComponents(work, operation, orientationA, k);
     }
-    if (status > 0) {
-        status = selectEdges(vertexListB, vertexCountB, keep[1], engineState.locatorA, vertexListA,
-                             engineState.nodesA);
+    if (status > 0 && !resultChecks(*work, operation, *k)) {
+        status = failPass(work, Outcome::ResultInvalid);
     }
-    if (status > 0) {
-        status = assembleComponents(orientationA, k);
+    if (status < 0) {
+        return work->failure;
     }
-    if (status > 0 && !resultChecks(*k)) {
-        reportFailure(COMPUTATION_FAILED_MESSAGE, ReportPlace::MessageLine);
-        status = -1;
-    }
-    resultCount = *k;
-    *report = releaseHeldReport();
-    return status;
+    return *k > 0 ? Outcome::Result : Outcome::Empty;
 }
 
 }  // namespace
 
-int16_t computeOperation() {
-    const int16_t orientationA = loopOrientation(polygonA);
-    const int16_t orientationB = loopOrientation(polygonB);
-    const int16_t rule = orientationRule[currentOperation];
-    if ((rule == 1 && orientationB != orientationA) ||
-        (rule == -1 && orientationB == orientationA)) {
-        reversePolygon(&polygonB);
+Outcome computeOperation(ProgramWork* work, Operation operation) {
+    const int16_t orientationA = loopOrientation(work->polygonA);
+    const int16_t orientationB = loopOrientation(work->polygonB);
+    const int factor = bOrientationFactor(operation);
+    work->turnedB = (factor == 1 && orientationB != orientationA) ||
+                    (factor == -1 && orientationB == orientationA);
+    if (work->turnedB) {
+        reversePolygon(&work->polygonB);
     }
-    secondPass.ran = 0;
-    secondPass.kept = 0;
-    const Polygon a = withoutRepeatedVertices(polygonA);
-    const Polygon b = withoutRepeatedVertices(polygonB);
+    SecondPassRecord& second = work->secondPass;
+    second.ran = false;
+    second.kept = false;
+    const Polygon a = withoutRepeatedVertices(work->polygonA);
+    const Polygon b = withoutRepeatedVertices(work->polygonB);
     int16_t k = 0;
-    HeldReport report;
-    int status = runPass(a, b, FIRST_PASS_RULES, orientationA, &k, &report);
-    if (needsSecondPass(status, report)) {
+    Outcome outcome = runPass(work, a, b, FIRST_PASS_RULES, operation, orientationA, &k);
+    if (needsSecondPass(*work, outcome)) {
         // Snapped as far as the second pass may move a vertex; where its steps still disagree,
         // once more with the snapping distances doubled.
         for (const double widening : {1.0, 2.0}) {
-            if (!snapPair(a, b, &secondPass.a, &secondPass.b, widening)) {
+            if (!snapPair(a, b, &second.a, &second.b, &work->snapTarget, widening)) {
                 continue;
             }
-            secondPass.ran = 1;
-            resetEngineState();
+            second.ran = true;
             int16_t secondK = 0;
-            HeldReport secondReport;
-            const int secondStatus = runPass(secondPass.a, secondPass.b, SECOND_PASS_RULES,
-                                             orientationA, &secondK, &secondReport);
-            if (secondStatus > 0 || (status < 0 && isResultLimit(secondReport))) {
-                secondPass.kept = 1;
-                status = secondStatus;
+            const Outcome secondOutcome = runPass(work, second.a, second.b, SECOND_PASS_RULES,
+                                                  operation, orientationA, &secondK);
+            if (passSucceeded(secondOutcome) ||
+                (!passSucceeded(outcome) && isResultLimit(secondOutcome))) {
+                second.kept = true;
+                outcome = secondOutcome;
                 k = secondK;
-                report = secondReport;
                 break;
             }
         }
-        if (secondPass.ran && !secondPass.kept) {
+        if (second.ran && !second.kept) {
             // The first pass's outcome stands: computed again, it is what it was.
-            resetEngineState();
-            status = runPass(a, b, FIRST_PASS_RULES, orientationA, &k, &report);
+            outcome = runPass(work, a, b, FIRST_PASS_RULES, operation, orientationA, &k);
         }
     }
-    if (status < 0) {
-        reportFailure(report.text, report.place);
-    }
-    return status > 0 ? k : static_cast<int16_t>(-1);
-}
-
-int16_t runOperation(int16_t operation) {
-    resetEngineState();
-    currentOperation = operation;
-    resultCount = computeOperation();
-    return resultCount;
+    work->resultCount = passSucceeded(outcome) ? k : static_cast<int16_t>(-1);
+    return outcome;
 }

@@ -1,5 +1,6 @@
 #include "engine/operation_rules.h"
 
+#include "engine/result_check.h"
 #include "geometry/workspace.h"
 
 int bOrientationFactor(Operation operation) {
@@ -28,5 +29,20 @@ Operation operationOfCode(int16_t code) {
             return Operation::AMinusB;
         default:
             return Operation::BMinusA;
+    }
+}
+
+int16_t codeOfOperation(Operation operation) {
+    switch (operation) {
+        case Operation::Intersection:
+            return OP_INTERSECTION;
+        case Operation::Union:
+            return OP_UNION;
+        case Operation::AMinusB:
+            return OP_A_MINUS_B;
+        case Operation::BMinusA:
+            return OP_B_MINUS_A;
+        default:
+            return RESULT_XOR;
     }
 }

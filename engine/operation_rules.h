@@ -15,5 +15,7 @@ int16_t keptLocationOfB(Operation operation);
 // 1: a loop running as A runs is an island; -1: a hole.
 int islandFactor(Operation operation);
 
-// The operation with the program's code (OP_INTERSECTION .. OP_B_MINUS_A).
+// The operation with the program's code (OP_INTERSECTION .. OP_B_MINUS_A), and back; Xor has
+// no code of the program's and takes RESULT_XOR's.
 Operation operationOfCode(int16_t code);
+int16_t codeOfOperation(Operation operation);

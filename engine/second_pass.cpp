@@ -1,30 +1,13 @@
 #include "engine/second_pass.h"
 
-#include <cstring>
-
-#include "engine/engine_state.h"
-#include "engine/failure_messages.h"
-
-SecondPassRecord secondPass;
-
-void resetSecondPass() {
-    secondPass = SecondPassRecord{};
+bool passSucceeded(Outcome outcome) {
+    return outcome == Outcome::Result || outcome == Outcome::Empty;
 }
 
-namespace {
-
-// By text: the same message may sit at different addresses.
-int reportIs(const HeldReport& report, const char* text) {
-    return report.text != nullptr && std::strcmp(report.text, text) == 0;
+bool isResultLimit(Outcome outcome) {
+    return outcome == Outcome::TooManySides || outcome == Outcome::TooManyComponents;
 }
 
-}  // namespace
-
-int isResultLimit(const HeldReport& report) {
-    return reportIs(report, TOO_MANY_SIDES_MESSAGE) ||
-           reportIs(report, TOO_MANY_COMPONENTS_MESSAGE);
-}
-
-int needsSecondPass(int status, const HeldReport& report) {
-    return engineState.unmatchedSharedPiece || (status < 0 && !isResultLimit(report));
+bool needsSecondPass(const ProgramWork& work, Outcome outcome) {
+    return work.unmatchedSharedPiece || (!passSucceeded(outcome) && !isResultLimit(outcome));
 }

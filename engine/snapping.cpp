@@ -24,23 +24,6 @@ Point vertexOf(const Polygon& poly, int i) {
 
 }  // namespace
 
-// The target's sides and vertices filed by height bands, each where it can be within snapping
-// reach of a point, so that a vertex tries only those of its own band; each side with its box
-// widened by twice the reach (room for rounding), outside which it has no foot within reach.
-constexpr int SNAP_BANDS = 32;
-
-struct SnapTarget {
-    const Polygon* poly;
-    double vertexReach;  // VERTEX_SNAP_DISTANCE and SIDE_SNAP_DISTANCE, widened as asked
-    double sideDistance;
-    HeightBands bands;
-    int16_t sideCount[SNAP_BANDS];
-    uint8_t sides[SNAP_BANDS][MAX_VERTICES];
-    Box sideReach[MAX_VERTICES];
-    int16_t vertexCount[SNAP_BANDS];
-    uint8_t vertices[SNAP_BANDS][MAX_VERTICES];
-};
-
 namespace {
 
 void fileTarget(const Polygon& poly, double widening, SnapTarget* target) {
@@ -143,9 +126,10 @@ int nearSide(Point v, const SnapTarget& filed, Point* to) {
 // over a side. A vertex moves once at most: moved again as target moves under it, a pair of
 // vertices near each other's sides would push each other along, round after round.
 // Returns how many moved.
-int snapOnto(Polygon* poly, const Polygon& given, const Polygon& target, double widening) {
-    static SnapTarget filed;
-    fileTarget(target, widening, &filed);
+int snapOnto(Polygon* poly, const Polygon& given, const Polygon& target, double widening,
+             SnapTarget* filedTarget) {
+    fileTarget(target, widening, filedTarget);
+    const SnapTarget& filed = *filedTarget;
     int moved = 0;
     for (int i = 0; i < poly->count; i++) {
         const Point v = vertexOf(*poly, i);
@@ -209,12 +193,12 @@ int usableCopy(const Polygon& poly, const Polygon& given) {
 }  // namespace
 
 int snapPair(const Polygon& a, const Polygon& b, Polygon* snappedA, Polygon* snappedB,
-             double widening) {
+             SnapTarget* target, double widening) {
     *snappedA = a;
     *snappedB = b;
     for (int round = 0; round < SNAP_ROUNDS; round++) {
-        const int moved =
-            snapOnto(snappedB, b, *snappedA, widening) + snapOnto(snappedA, a, *snappedB, widening);
+        const int moved = snapOnto(snappedB, b, *snappedA, widening, target) +
+                          snapOnto(snappedA, a, *snappedB, widening, target);
         if (moved == 0) {
             break;
         }

@@ -9,6 +9,10 @@
 // 1e-6 of the given boundary. The engine's second pass runs on such copies; the given
 // polygons are never changed.
 
+#include <cstdint>
+
+#include "engine/height_bands.h"
+#include "geometry/segment_intersection.h"
 #include "geometry/workspace.h"
 
 // Every samePoint pair of vertices is within this of each other.
@@ -17,8 +21,25 @@ constexpr double VERTEX_SNAP_DISTANCE = 4e-7;
 constexpr double SIDE_SNAP_DISTANCE = 4e-7;
 constexpr int SNAP_ROUNDS = 3;
 
-// Fills *snappedA and *snappedB from a and b, the snapping distances times widening. 1 when
-// both copies are still usable (simple, no vertex at the same point as another of its
-// polygon); 0 when snapping broke one.
+// The target's sides and vertices filed by height bands, each where it can be within snapping
+// reach of a point, so that a vertex tries only those of its own band; each side with its box
+// widened by twice the reach (room for rounding), outside which it has no foot within reach.
+constexpr int SNAP_BANDS = 32;
+
+struct SnapTarget {
+    const Polygon* poly;
+    double vertexReach;  // VERTEX_SNAP_DISTANCE and SIDE_SNAP_DISTANCE, widened as asked
+    double sideDistance;
+    HeightBands bands;
+    int16_t sideCount[SNAP_BANDS];
+    uint8_t sides[SNAP_BANDS][MAX_VERTICES];
+    Box sideReach[MAX_VERTICES];
+    int16_t vertexCount[SNAP_BANDS];
+    uint8_t vertices[SNAP_BANDS][MAX_VERTICES];
+};
+
+// Fills *snappedA and *snappedB from a and b, the snapping distances times widening, filing
+// each target polygon in *target. 1 when both copies are still usable (simple, no vertex at
+// the same point as another of its polygon); 0 when snapping broke one.
 int snapPair(const Polygon& a, const Polygon& b, Polygon* snappedA, Polygon* snappedB,
-             double widening = 1.0);
+             SnapTarget* target, double widening = 1.0);

@@ -9,38 +9,33 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <type_traits>
+#include <vector>
 
 #include "geometry/tolerance.h"
-#include "geometry/workspace.h"
 
 constexpr int X_BUCKETS = 256;
 
 // Each bucket is a chain through its items in the order entered. A link is an item's index
-// plus one, so that 0 ends a chain and an index of zeros, as at program start, is empty;
-// links are 16 bits wide where that holds every one.
-template <int CAPACITY>
+// plus one, so that 0 ends a chain and an index of zeros is empty. The links of the items
+// grow with them and keep their room from run to run.
 struct XIndex {
-    using Link = std::conditional_t<(CAPACITY < INT16_MAX), int16_t,
-                                    std::conditional_t<(CAPACITY < UINT16_MAX), uint16_t, int32_t>>;
-    Link firstLink[X_BUCKETS];
-    Link lastLink[X_BUCKETS];  // meaningful only where firstLink is not 0
-    Link nextLink[CAPACITY];
+    using Link = uint32_t;
+    Link firstLink[X_BUCKETS] = {};
+    Link lastLink[X_BUCKETS] = {};  // meaningful only where firstLink is not 0
+    std::vector<Link> nextLink;
 };
 
-using EdgeIndex = XIndex<MAX_EDGES>;
-using NodeIndex = XIndex<MAX_NODES>;
+using EdgeIndex = XIndex;
+using NodeIndex = XIndex;
 
-template <int CAPACITY>
-void clearXIndex(XIndex<CAPACITY>* index);
-// Enters item (0 .. CAPACITY - 1) by the x of its point.
-template <int CAPACITY>
-void addToXIndex(XIndex<CAPACITY>* index, int item, double x);
+void clearXIndex(XIndex* index);
+// Enters item (0, 1, 2, ... in turn) by the x of its point.
+void addToXIndex(XIndex* index, uint32_t item, double x);
 // Calls visit(item) for every entered item whose x may be within EPSILON of x: bucket by
 // bucket, each bucket's items in the order entered, each item once. visit returns 0 to pass
 // over the rest of that bucket.
-template <int CAPACITY, typename Visit>
-void visitXNear(const XIndex<CAPACITY>& index, double x, Visit visit);
+template <typename Visit>
+void visitXNear(const XIndex& index, double x, Visit visit);
 
 // The two for one x, which a caller that looks for items near a point before entering it
 // works out once: the stretches its widened x touches, and its own.
@@ -50,11 +45,10 @@ struct XStretches {
     int64_t own;
 };
 inline XStretches xStretchesNear(double x);
-template <int CAPACITY, typename Visit>
-void visitXStretches(const XIndex<CAPACITY>& index, const XStretches& near, Visit visit);
+template <typename Visit>
+void visitXStretches(const XIndex& index, const XStretches& near, Visit visit);
 // addToXIndex with x's stretch.
-template <int CAPACITY>
-void addToXStretch(XIndex<CAPACITY>* index, int item, int64_t stretch);
+void addToXStretch(XIndex* index, uint32_t item, int64_t stretch);
 
 // Every query goes through these, so they are defined here to be inlined.
 
@@ -90,16 +84,17 @@ inline XStretches xStretchesNear(double x) {
     return {first, xStretchOf(x + 2 * EPSILON), xStretchOf(x)};
 }
 
-template <int CAPACITY>
-inline void clearXIndex(XIndex<CAPACITY>* index) {
+inline void clearXIndex(XIndex* index) {
     std::fill(index->firstLink, index->firstLink + X_BUCKETS, 0);
+    index->nextLink.clear();
 }
 
-template <int CAPACITY>
-inline void addToXStretch(XIndex<CAPACITY>* index, int item, int64_t stretch) {
-    static_assert(CAPACITY < INT32_MAX, "a link must hold every index plus one");
+inline void addToXStretch(XIndex* index, uint32_t item, int64_t stretch) {
     const int bucket = xBucketOf(stretch);
-    const auto link = static_cast<typename XIndex<CAPACITY>::Link>(item + 1);
+    const XIndex::Link link = item + 1;
+    if (index->nextLink.size() <= item) {
+        index->nextLink.resize(item + 1);
+    }
     if (index->firstLink[bucket] == 0) {
         index->firstLink[bucket] = link;
     } else {
@@ -109,18 +104,18 @@ inline void addToXStretch(XIndex<CAPACITY>* index, int item, int64_t stretch) {
     index->nextLink[item] = 0;
 }
 
-template <int CAPACITY>
-inline void addToXIndex(XIndex<CAPACITY>* index, int item, double x) {
+inline void addToXIndex(XIndex* index, uint32_t item, double x) {
     addToXStretch(index, item, xStretchOf(x));
 }
 
 // Far out, the stretches touched may be more than the buckets, and then every bucket is
 // visited once.
-template <int CAPACITY, typename Visit>
-inline void visitXStretches(const XIndex<CAPACITY>& index, const XStretches& near, Visit visit) {
+template <typename Visit>
+inline void visitXStretches(const XIndex& index, const XStretches& near, Visit visit) {
     const int64_t last = std::min(near.last, near.first + X_BUCKETS - 1);
     for (int64_t s = near.first; s <= last; s++) {
-        for (int link = index.firstLink[xBucketOf(s)]; link != 0; link = index.nextLink[link - 1]) {
+        for (uint32_t link = index.firstLink[xBucketOf(s)]; link != 0;
+             link = index.nextLink[link - 1]) {
             if (!visit(link - 1)) {
                 break;
             }
@@ -128,7 +123,7 @@ inline void visitXStretches(const XIndex<CAPACITY>& index, const XStretches& nea
     }
 }
 
-template <int CAPACITY, typename Visit>
-inline void visitXNear(const XIndex<CAPACITY>& index, double x, Visit visit) {
+template <typename Visit>
+inline void visitXNear(const XIndex& index, double x, Visit visit) {
     visitXStretches(index, xStretchesNear(x), visit);
 }

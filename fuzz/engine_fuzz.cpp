@@ -15,9 +15,9 @@
 #include <cstring>
 #include <vector>
 
-#include "engine/failure_messages.h"
-#include "engine/operation.h"
-#include "engine/report.h"
+#include "engine/engine.h"
+#include "engine/engine_work.h"
+#include "engine/program_operation.h"
 #include "geometry/point.h"
 #include "geometry/polygon_shape.h"
 #include "geometry/tolerance.h"
@@ -44,12 +44,10 @@ void check(bool condition, const char* what) {
     }
 }
 
-int reportsSeen = 0;
-const char* lastReport = nullptr;
-
-void recordReport(const char* text, ReportPlace /*place*/) {
-    ++reportsSeen;
-    lastReport = text;
+// The program's engine, kept from input to input as the program keeps it.
+Engine& programEngine() {
+    static Engine engine(EngineMode::Program);
+    return engine;
 }
 
 double clampToSquare(double v) {
@@ -159,21 +157,22 @@ bool onBoundaryOf(Point p, const Polygon& poly) {
     return false;
 }
 
-bool isEngineMessage(const char* text) {
-    for (const char* known : {INTERNAL_ERROR_MESSAGE, COMPUTATION_FAILED_MESSAGE,
-                              TOO_MANY_SIDES_MESSAGE, TOO_MANY_COMPONENTS_MESSAGE}) {
-        if (strcmp(text, known) == 0) {
+bool isProgramFailure(Outcome outcome) {
+    for (const Outcome known :
+         {Outcome::PointNotPlaced, Outcome::LoopNotClosed, Outcome::ResultInvalid,
+          Outcome::TooManySides, Outcome::TooManyComponents}) {
+        if (outcome == known) {
             return true;
         }
     }
     return false;
 }
 
-void checkVertexList(const VertexNode* list, int count) {
-    check(count >= 0 && count <= MAX_NODES, "vertex list count out of range");
-    for (int i = 0; i < count; ++i) {
-        check(list[i].next >= 0 && list[i].next < count, "vertex list link past its end");
-        check(list[i].location >= -1 && list[i].location <= 1, "unknown vertex location");
+void checkVertexList(const VertexList& list) {
+    check(list.vertices <= list.nodes.size(), "vertex list shorter than its polygon");
+    for (const VertexNode& node : list.nodes) {
+        check(node.next < list.nodes.size(), "vertex list link past its end");
+        check(node.location >= -1 && node.location <= 1, "unknown vertex location");
     }
 }
 
@@ -224,24 +223,24 @@ bool clearOf(const Polygon& p, const Polygon& q) {
 void runAndCheck(int16_t operation, bool clearPair) {
     const Polygon aBefore = polygonA;
     const Polygon bBefore = polygonB;
-    reportsSeen = 0;
-    const int16_t returned = runOperation(operation);
+    const Outcome outcome = runProgramOperation(programEngine(), operation);
+    const int16_t returned = resultCount;
 
     check(returned == -1 || (returned >= 0 && returned <= MAX_RESULTS), "return out of range");
-    check(returned == -1 ? reportsSeen == 1 : reportsSeen == 0,
-          "a failure not reported exactly once, or a success reported");
-    check(reportsSeen == 0 || isEngineMessage(lastReport), "an unknown failure message");
-    check(!clearPair || reportsSeen == 0 || strcmp(lastReport, COMPUTATION_FAILED_MESSAGE) != 0,
+    check(returned == -1 ? isProgramFailure(outcome)
+                         : outcome == (returned > 0 ? Outcome::Result : Outcome::Empty),
+          "a failure without its outcome, or a result with another");
+    check(!clearPair || (outcome != Outcome::LoopNotClosed && outcome != Outcome::ResultInvalid),
           "a pair clear of the tolerance failed to compute");
     check(samePolygon(polygonA, aBefore, false), "polygonA changed");
     check(samePolygon(polygonB, bBefore, false) || samePolygon(polygonB, bBefore, true),
           "polygonB changed other than by reversal");
-    check(edgeCount <= MAX_EDGES, "edgeCount out of range");
-    for (int i = 0; i < edgeCount; ++i) {
-        check(edgeUsed[i] == 0 || edgeUsed[i] == 1, "edge flag out of range");
+    const ProgramWork& work = *workOf(programEngine()).program;
+    for (const Edge& edge : work.edges) {
+        check(edge.used == 0 || edge.used == 1, "edge flag out of range");
     }
-    checkVertexList(vertexListA, vertexCountA);
-    checkVertexList(vertexListB, vertexCountB);
+    checkVertexList(work.listA);
+    checkVertexList(work.listB);
     for (int k = 0; k < (returned > 0 ? returned : 0); ++k) {
         check(resultIsHole[k] == 0 || resultIsHole[k] == 1, "island mark out of range");
         checkComponent(resultPolygons[k]);
@@ -255,11 +254,6 @@ bool simple(const Polygon& poly) {
 }
 
 }  // namespace
-
-extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/) {
-    setReportHook(recordReport);
-    return 0;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FuzzedDataProvider input(data, size);

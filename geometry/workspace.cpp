@@ -14,14 +14,6 @@ Polygon resultPolygons[MAX_RESULTS];
 int16_t resultIsHole[MAX_RESULTS];
 int16_t resultCount;
 
-VertexNode vertexListA[MAX_NODES];
-VertexNode vertexListB[MAX_NODES];
-int16_t vertexCountA;
-int16_t vertexCountB;
-Edge edgeList[MAX_EDGES];
-uint16_t edgeCount;
-int16_t edgeUsed[MAX_EDGES];
-
 void resetWorkspace() {
     memset(&polygonA, 0, sizeof polygonA);
     memset(&polygonB, 0, sizeof polygonB);
@@ -32,18 +24,7 @@ void resetWorkspace() {
     memset(resultPolygons, 0, sizeof resultPolygons);
     memset(resultIsHole, 0, sizeof resultIsHole);
     resultCount = 0;
-    memset(vertexListA, 0, sizeof vertexListA);
-    memset(vertexListB, 0, sizeof vertexListB);
-    vertexCountA = 0;
-    vertexCountB = 0;
-    memset(edgeList, 0, sizeof edgeList);
-    edgeCount = 0;
-    memset(edgeUsed, 0, sizeof edgeUsed);
 }
 
 const char* const operationNames[4] = {"Intersection", "Union       ", "A-B         ",
                                        "B-A         "};
-
-const int16_t orientationRule[4] = {1, 1, -1, -1};
-const int16_t keepRule[4][2] = {{1, 1}, {-1, -1}, {-1, 1}, {1, -1}};
-const int16_t islandRule[4] = {1, 1, 1, -1};

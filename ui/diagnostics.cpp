@@ -1,6 +1,5 @@
 #include "ui/diagnostics.h"
 
-#include "engine/second_pass.h"
 #include "files/file_notes.h"
 #include "geometry/workspace.h"
 #include "platform/debug_notes.h"
@@ -32,10 +31,10 @@ void noteEngineCall() {
               polygonA.count, polygonB.count);
 }
 
-void noteEngineOutcome() {
-    const char* pass = secondPass.ran == 0    ? "no second pass"
-                       : secondPass.kept != 0 ? "the second pass's outcome kept"
-                                              : "a second pass ran, the first's outcome kept";
+void noteEngineOutcome(const Engine& engine) {
+    const char* pass = !engine.secondPassRan()   ? "no second pass"
+                       : engine.secondPassKept() ? "the second pass's outcome kept"
+                                                 : "a second pass ran, the first's outcome kept";
     if (resultCount < 0) {
         debugNote("engine", "failed; %s", pass);
     } else {

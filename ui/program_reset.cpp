@@ -2,9 +2,6 @@
 
 // Every module's reset in one place, so that the programs and the tests start alike.
 
-#include "engine/engine_state.h"
-#include "engine/report.h"
-#include "engine/second_pass.h"
 #include "files/files_reset.h"
 #include "geometry/workspace.h"
 #include "platform/platform_reset.h"
@@ -18,9 +15,6 @@
 
 void resetProgram() {
     resetWorkspace();
-    resetEngineState();
-    resetSecondPass();
-    resetReports();
     resetFiles();
 
     resetMenu();

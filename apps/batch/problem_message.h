@@ -12,6 +12,5 @@ void printProblem(const char* before, const char* name, const char* after);
 // "voxtela-batch: INPUT: text": a line about an input, where the text may quote it too.
 void printInputProblem(const char* input, const std::string& text);
 
-// An engine failure message, without the request to press a key that ends it in the
-// interactive program: nothing waits for a key here.
+// "voxtela-batch: text": why the engine gave no result.
 void printEngineFailure(const char* text);

@@ -7,20 +7,27 @@
 #include "apps/batch/answer_outputs.h"
 #include "apps/batch/exit_status.h"
 #include "apps/batch/problem_message.h"
-#include "engine/operation.h"
+#include "engine/engine.h"
 #include "engine/operation_input.h"
-#include "engine/report.h"
+#include "engine/program_operation.h"
 #include "files/polygon_file.h"
 #include "formats/result_islands.h"
 #include "geometry/workspace.h"
 
 namespace {
 
-bool engineReported = false;
-
-void reportEngineFailure(const char* text, ReportPlace) {
-    engineReported = true;
-    printEngineFailure(text);
+// The program's messages without its request to press a key: nothing waits for one here.
+const char* failureText(Outcome outcome) {
+    switch (outcome) {
+        case Outcome::PointNotPlaced:
+            return "internal error - cannot continue";
+        case Outcome::TooManySides:
+            return "Too many sides in one component";
+        case Outcome::TooManyComponents:
+            return "Too many components in result";
+        default:
+            return "Computation failed";
+    }
 }
 
 bool isDirectory(const char* name) {
@@ -74,12 +81,10 @@ bool resultIsFinite() {
 }
 
 int compute(int16_t operation) {
-    setReportHook(reportEngineFailure);
-    runOperation(operation);
+    Engine engine(EngineMode::Program);
+    const Outcome outcome = runProgramOperation(engine, operation);
     if (resultCount < 0) {
-        if (!engineReported) {
-            printEngineFailure("Computation failed");
-        }
+        printEngineFailure(failureText(outcome));
         return EXIT_ENGINE_FAILED;
     }
     if (!resultIsFinite()) {

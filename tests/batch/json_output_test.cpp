@@ -8,7 +8,8 @@
 #include <vector>
 
 #include "batch_tool.h"
-#include "engine/operation.h"
+#include "engine/engine.h"
+#include "engine/program_operation.h"
 #include "files/polygon_file.h"
 #include "geometry/workspace.h"
 
@@ -110,7 +111,8 @@ TEST_P(JsonOutput, CarriesTheEngineResultExactly) {
     ASSERT_EQ(loadPolygonFile(c.input), LOAD_DONE);
     const std::vector<Point> a = pointsOf(polygonA);
     const std::vector<Point> b = pointsOf(polygonB);
-    runOperation(c.operation);
+    Engine engine(EngineMode::Program);
+    runProgramOperation(engine, c.operation);
     ASSERT_GT(resultCount, 0);
     const UnboundResult unbound = unboundResult(operationOfCode(c.operation), a, b);
     ASSERT_EQ(unbound.outcome, Outcome::Result);

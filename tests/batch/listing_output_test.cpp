@@ -8,7 +8,8 @@
 #include <vector>
 
 #include "batch_tool.h"
-#include "engine/operation.h"
+#include "engine/engine.h"
+#include "engine/program_operation.h"
 #include "files/polygon_file.h"
 #include "files/result_listing.h"
 #include "geometry/workspace.h"
@@ -31,7 +32,8 @@ const std::vector<Point> inner = {{0.3, 0.3}, {0.7, 0.3}, {0.5, 0.7}};
 // What the Disk File command writes for this pair and operation, computed in this process.
 std::string diskFileListing(const ListingCase& c) {
     EXPECT_EQ(loadPolygonFile(c.input), LOAD_DONE);
-    runOperation(c.operation);
+    Engine engine(EngineMode::Program);
+    runProgramOperation(engine, c.operation);
     EXPECT_GT(resultCount, 0);
     EXPECT_EQ(writeResultListing("expected.txt"), 1);
     return fileText("expected.txt");

@@ -3,8 +3,8 @@
 #include <cstring>
 #include <string>
 
-#include "engine/operation.h"
-#include "engine/second_pass.h"
+#include "engine/engine.h"
+#include "engine/program_operation.h"
 #include "files/polygon_file.h"
 #include "geometry/workspace.h"
 #include "tests/support/scratch_folder.h"
@@ -16,8 +16,8 @@ struct Components {
     int holes;
 };
 
-Components compute(int16_t operation) {
-    runOperation(operation);
+Components compute(Engine& engine, int16_t operation) {
+    runProgramOperation(engine, operation);
     Components found = {0, 0};
     for (int i = 0; i < resultCount; ++i) {
         (resultIsHole[i] ? found.holes : found.islands)++;
@@ -46,13 +46,14 @@ TEST_F(SampleResults, EachDatasetShowsWhatItsDescriptionSays) {
         // 100 vertices crossing: union and A-B would need components beyond 100 sides.
         {"pdat10", {{1, 0}, {-1, -1}, {-1, -1}, {3, 0}}},
     };
+    Engine engine(EngineMode::Program);
     for (const auto& d : datasets) {
         for (int16_t operation = 0; operation < 4; ++operation) {
             ASSERT_EQ(loadPolygonFile(d.name), LOAD_DONE);
-            Components c = compute(operation);
+            Components c = compute(engine, operation);
             EXPECT_EQ(c.islands, d.expected[operation].islands) << d.name << " " << operation;
             EXPECT_EQ(c.holes, d.expected[operation].holes) << d.name << " " << operation;
-            EXPECT_EQ(secondPass.ran, 0) << d.name << " " << operation;
+            EXPECT_FALSE(engine.secondPassRan()) << d.name << " " << operation;
         }
     }
 }

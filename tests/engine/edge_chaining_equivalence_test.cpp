@@ -4,13 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "adversarial_inputs.h"
 #include "engine/component_assembly.h"
 #include "engine/edge_selection.h"
-#include "engine/engine_state.h"
 #include "engine_test_support.h"
 #include "equivalence_checks.h"
 #include "reference_steps.h"
@@ -64,44 +64,45 @@ std::vector<std::pair<Point, Point>> hostileOffers(Random* random) {
 }
 
 TEST(EdgeChaining, StoresAndChainsAsThePlainScans) {
-    installRecorder();
     Random random = {7};
-    static ReferenceEdges expected;
+    ReferenceEdges expected;
+    const auto work = std::make_unique<ProgramWork>();
     int outcomes[3] = {0, 0, 0};  // loops written, lists used up, failures
     for (int run = 0; run < 3000; run++) {
-        resetEngineState();
-        expected.count = 0;
+        startPass(work.get(), FIRST_PASS_RULES);
+        expected.edges.clear();
         for (const auto& [p, q] : hostileOffers(&random)) {
-            ASSERT_EQ(addEdge(p, q), referenceAddEdge(&expected, p, q)) << "run " << run;
+            ASSERT_EQ(addEdge(work.get(), p, q), referenceAddEdge(&expected, p, q))
+                << "run " << run;
         }
-        ASSERT_NO_FATAL_FAILURE(expectSameEdges(expected, true)) << "run " << run;
+        ASSERT_NO_FATAL_FAILURE(expectSameEdges(*work, expected, true)) << "run " << run;
         // Some edges taken already, as by loops before.
         const bool takeSome = random.below(4) == 0;
-        for (int i = 0; takeSome && i < expected.count; i++) {
+        for (size_t i = 0; takeSome && i < expected.edges.size(); i++) {
             if (random.below(10) == 0) {
-                edgeUsed[i] = expected.used[i] = 1;
+                work->edges[i].used = expected.edges[i].used = 1;
             }
         }
-        recordedReports.clear();
+        work->failure = Outcome::Result;
         for (int16_t k = 0; k < MAX_RESULTS; k++) {
             static Polygon loop;
-            const char* message = "";
-            const int result = referenceAssembleComponent(&expected, &loop, &message);
-            ASSERT_EQ(assembleComponent(k), result) << "run " << run << " loop " << k;
-            ASSERT_NO_FATAL_FAILURE(expectSameEdges(expected, true)) << "run " << run;
+            Outcome failure = Outcome::Result;
+            const int result = referenceAssembleComponent(&expected, &loop, &failure);
+            ASSERT_EQ(assembleComponent(work.get(), k), result) << "run " << run << " loop " << k;
+            ASSERT_NO_FATAL_FAILURE(expectSameEdges(*work, expected, true)) << "run " << run;
+            const Polygon& written = work->results[k];
             if (result == 1) {
                 outcomes[0]++;
-                ASSERT_EQ(resultPolygons[k].count, loop.count);
+                ASSERT_EQ(written.count, loop.count);
                 for (int v = 0; v < loop.count; v++) {
-                    ASSERT_EQ(resultPolygons[k].x[v], loop.x[v]) << "run " << run;
-                    ASSERT_EQ(resultPolygons[k].y[v], loop.y[v]) << "run " << run;
+                    ASSERT_EQ(written.x[v], loop.x[v]) << "run " << run;
+                    ASSERT_EQ(written.y[v], loop.y[v]) << "run " << run;
                 }
                 continue;
             }
             if (result == -1) {
                 outcomes[2]++;
-                ASSERT_EQ(recordedReports.size(), 1u);
-                EXPECT_EQ(recordedReports[0].text, message);
+                EXPECT_EQ(work->failure, failure);
             } else {
                 outcomes[1]++;
             }

@@ -3,19 +3,21 @@
 #include <cmath>
 #include <cstdio>
 
-std::vector<RecordedReport> recordedReports;
+#include "engine/engine_work.h"
+#include "engine/program_operation.h"
 
-namespace {
-
-void recordReport(const char* text, ReportPlace place) {
-    recordedReports.push_back({text, place});
+Engine& testEngine() {
+    static Engine engine(EngineMode::Program);
+    return engine;
 }
 
-}  // namespace
+ProgramWork& testWork() {
+    return *workOf(testEngine()).program;
+}
 
-void installRecorder() {
-    recordedReports.clear();
-    setReportHook(recordReport);
+int16_t runOnWorkspace(int16_t operation) {
+    runProgramOperation(testEngine(), operation);
+    return resultCount;
 }
 
 std::vector<Point> polygonPoints(const Polygon& poly) {
@@ -26,12 +28,12 @@ std::vector<Point> polygonPoints(const Polygon& poly) {
     return points;
 }
 
-std::vector<Point> ringPoints(const VertexNode* list, int count) {
+std::vector<Point> ringPoints(const VertexList& list) {
     std::vector<Point> points;
-    int k = 0;
-    for (int step = 0; step < count; step++) {
-        points.push_back({list[k].x, list[k].y});
-        k = list[k].next;
+    uint32_t k = 0;
+    for (size_t step = 0; step < list.nodes.size(); step++) {
+        points.push_back({list.nodes[k].x, list.nodes[k].y});
+        k = list.nodes[k].next;
     }
     if (k != 0) {
         points.push_back({NAN, NAN});  // the ring does not close after count nodes

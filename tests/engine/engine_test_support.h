@@ -1,28 +1,28 @@
 #pragma once
 
-// What the engine tests share: placing a pair in the workspace, reading polygons and
-// rings back as point lists, and a report hook that records instead of showing.
+// What the engine tests share: a program-mode engine and its storage, placing a pair in the
+// workspace, and reading polygons and rings back as point lists.
 
 #include <string>
 #include <vector>
 
-#include "engine/report.h"
+#include "engine/engine.h"
+#include "engine/program_work.h"
 #include "geometry/point.h"
 #include "geometry/workspace.h"
 #include "tests/support/polygon_setup.h"
 
-struct RecordedReport {
-    std::string text;
-    ReportPlace place;
-};
-
-// Every report since the last installRecorder().
-extern std::vector<RecordedReport> recordedReports;
-void installRecorder();
+// The tests' program-mode engine, kept for the whole test program as the program keeps its
+// own, and the storage its steps leave after a run.
+Engine& testEngine();
+ProgramWork& testWork();
+// The operation on the workspace's pair through the program's adapter with the tests'
+// engine: the result count it stores (-1 after a failure).
+int16_t runOnWorkspace(int16_t operation);
 
 std::vector<Point> polygonPoints(const Polygon& poly);
 // The nodes of a vertex list in ring order from node 0, once round.
-std::vector<Point> ringPoints(const VertexNode* list, int count);
+std::vector<Point> ringPoints(const VertexList& list);
 
 // Readable equality of point lists within 1e-9, for EXPECT_TRUE with a message.
 bool samePoints(const std::vector<Point>& actual, const std::vector<Point>& expected);

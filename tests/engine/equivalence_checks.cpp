@@ -2,19 +2,18 @@
 
 #include <gtest/gtest.h>
 
-#include "geometry/workspace.h"
-
-void expectSameEdges(const ReferenceEdges& expected, bool withUse) {
-    ASSERT_EQ(edgeCount, expected.count);
-    for (int i = 0; i < expected.count; i++) {
-        const Edge& e = expected.edge[i];
-        ASSERT_EQ(edgeList[i].x1, e.x1) << i;
-        ASSERT_EQ(edgeList[i].y1, e.y1) << i;
-        ASSERT_EQ(edgeList[i].x2, e.x2) << i;
-        ASSERT_EQ(edgeList[i].y2, e.y2) << i;
-        ASSERT_EQ(edgeList[i].cancelled, e.cancelled) << i;
+void expectSameEdges(const ProgramWork& work, const ReferenceEdges& expected, bool withUse) {
+    ASSERT_EQ(work.edges.size(), expected.edges.size());
+    for (size_t i = 0; i < expected.edges.size(); i++) {
+        const Edge& e = expected.edges[i];
+        const Edge& actual = work.edges[i];
+        ASSERT_EQ(actual.x1, e.x1) << i;
+        ASSERT_EQ(actual.y1, e.y1) << i;
+        ASSERT_EQ(actual.x2, e.x2) << i;
+        ASSERT_EQ(actual.y2, e.y2) << i;
+        ASSERT_EQ(actual.cancelled, e.cancelled) << i;
         if (withUse) {
-            ASSERT_EQ(edgeUsed[i], expected.used[i]) << i;
+            ASSERT_EQ(actual.used, e.used) << i;
         }
     }
 }

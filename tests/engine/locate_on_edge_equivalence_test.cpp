@@ -7,9 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 
 #include "adversarial_inputs.h"
-#include "engine/engine_state.h"
 #include "engine/vertex_lists.h"
 #include "engine/x_index.h"
 #include "engine_test_support.h"
@@ -24,12 +24,12 @@ Point nearEdge(Random* random, const Segment& edge, double t) {
 
 // Under either pass's rules, alternately.
 TEST(LocateOnEdgeEquivalence, FindsTheNodeThePlainScanFinds) {
-    installRecorder();
     Random random = {99};
+    const auto work = std::make_unique<ProgramWork>();
     int placed = 0;
     for (int run = 0; run < 3000; run++) {
-        engineState.rules = run % 2 == 0 ? FIRST_PASS_RULES : SECOND_PASS_RULES;
-        const MeetingRule rule = engineState.rules.meetings;
+        work->rules = run % 2 == 0 ? FIRST_PASS_RULES : SECOND_PASS_RULES;
+        const MeetingRule rule = work->rules.meetings;
         Polygon poly = adversarialPolygon(&random, 12);
         if (run % 3 == 1) {
             // The closing edge of zero length, or within the tolerance of it: its end, node 0,
@@ -38,35 +38,36 @@ TEST(LocateOnEdgeEquivalence, FindsTheNodeThePlainScanFinds) {
             poly.x[poly.count - 1] = poly.x[0] + apart;
             poly.y[poly.count - 1] = poly.y[0] - apart;
         }
-        VertexNode* list = vertexListA;
-        int16_t count = 0;
-        referenceBuildVertexList(list, &count, poly, poly, FIRST_PASS_RULES);
-        const int16_t vertices = poly.count;
+        VertexList& list = work->listA;
+        referenceBuildVertexList(&list, poly, poly, FIRST_PASS_RULES);
+        const int vertices = poly.count;
         auto edgeOf = [&](int i) {
-            const int j = (i + 1) % vertices;
-            return Segment{list[i].x, list[i].y, list[j].x, list[j].y};
+            const VertexNode& from = list.nodes[static_cast<size_t>(i)];
+            const VertexNode& to = list.nodes[static_cast<size_t>((i + 1) % vertices)];
+            return Segment{from.x, from.y, to.x, to.y};
         };
         // Points clustered round a few parameters on some edges.
         const int inserts = random.below(40);
-        for (int n = 0; n < inserts && count < MAX_NODES; n++) {
+        for (int n = 0; n < inserts; n++) {
             const int i = random.below(vertices);
             const double t = random.below(5) * 0.25 + nearOffset(&random);
             const Point p = nearEdge(&random, edgeOf(i), t);
-            const int16_t at = referenceLocateOnEdge(list, count, vertices, p, edgeOf(i), i, rule);
+            const uint32_t start = static_cast<uint32_t>(i);
+            const int64_t at = referenceLocateOnEdge(list, p, edgeOf(i), start, rule);
             if (at >= 0) {
-                referenceInsertAfter(list, &count, p, 0, at);
+                referenceInsertAfter(&list, p, 0, static_cast<uint32_t>(at));
             }
         }
         for (int q = 0; q < 30; q++) {
             const int i = random.below(vertices);
             const Point p =
                 nearEdge(&random, edgeOf(i), random.below(5) * 0.25 + nearOffset(&random));
-            const int16_t expected =
-                referenceLocateOnEdge(list, count, vertices, p, edgeOf(i), i, rule);
-            recordedReports.clear();
-            ASSERT_EQ(locateOnEdge(list, count, vertices, p, edgeOf(i), i), expected)
+            const uint32_t start = static_cast<uint32_t>(i);
+            const int64_t expected = referenceLocateOnEdge(list, p, edgeOf(i), start, rule);
+            work->failure = Outcome::Result;
+            ASSERT_EQ(locateOnEdge(work.get(), list, p, edgeOf(i), start), expected)
                 << "run " << run << " edge " << i << " (" << p.x << ", " << p.y << ")";
-            ASSERT_EQ(recordedReports.size(), expected < 0 ? 1u : 0u);
+            ASSERT_EQ(work->failure, expected < 0 ? Outcome::PointNotPlaced : Outcome::Result);
             placed += expected >= vertices;
         }
     }
@@ -86,18 +87,15 @@ Point clusteredPoint(Random* random) {
 }
 
 TEST(InsertAfterEquivalence, RefusesAndAppendsAsThePlainScan) {
-    installRecorder();
     Random random = {31};
-    static VertexNode expected[MAX_NODES];
-    static NodeIndex nodes;
+    VertexList list;
+    VertexList expected;
     int outcomes[2] = {0, 0};  // already there, appended
     for (int run = 0; run < 300; run++) {
         const Polygon poly = adversarialPolygon(&random, 12);
-        int16_t count = 0;
-        int16_t expectedCount = 0;
-        referenceBuildVertexList(vertexListA, &count, poly, poly, FIRST_PASS_RULES);
-        referenceBuildVertexList(expected, &expectedCount, poly, poly, FIRST_PASS_RULES);
-        indexNodes(vertexListA, count, &nodes);
+        referenceBuildVertexList(&list, poly, poly, FIRST_PASS_RULES);
+        referenceBuildVertexList(&expected, poly, poly, FIRST_PASS_RULES);
+        indexNodes(&list);
         // A few places, each offered many times over with small moves.
         Point places[6];
         for (Point& place : places) {
@@ -107,17 +105,18 @@ TEST(InsertAfterEquivalence, RefusesAndAppendsAsThePlainScan) {
             Point p = places[random.below(6)];
             p.x += random.below(2) == 0 ? nearOffset(&random) : 0.0;
             p.y += random.below(2) == 0 ? nearOffset(&random) : 0.0;
-            const int16_t after = static_cast<int16_t>(random.below(expectedCount));
-            const int result = referenceInsertAfter(expected, &expectedCount, p, 0, after);
-            ASSERT_EQ(insertAfter(vertexListA, &count, &nodes, p, 0, after), result)
+            const uint32_t after =
+                static_cast<uint32_t>(random.below(static_cast<int>(expected.nodes.size())));
+            const int result = referenceInsertAfter(&expected, p, 0, after);
+            ASSERT_EQ(insertAfter(&list, p, 0, after), result)
                 << "run " << run << " (" << p.x << ", " << p.y << ")";
             outcomes[result]++;
         }
-        ASSERT_EQ(count, expectedCount);
-        for (int k = 0; k < count; k++) {
-            ASSERT_EQ(vertexListA[k].x, expected[k].x) << "run " << run << " node " << k;
-            ASSERT_EQ(vertexListA[k].y, expected[k].y) << "run " << run << " node " << k;
-            ASSERT_EQ(vertexListA[k].next, expected[k].next) << "run " << run << " node " << k;
+        ASSERT_EQ(list.nodes.size(), expected.nodes.size());
+        for (size_t k = 0; k < list.nodes.size(); k++) {
+            ASSERT_EQ(list.nodes[k].x, expected.nodes[k].x) << "run " << run << " node " << k;
+            ASSERT_EQ(list.nodes[k].y, expected.nodes[k].y) << "run " << run << " node " << k;
+            ASSERT_EQ(list.nodes[k].next, expected.nodes[k].next) << "run " << run << " node " << k;
         }
     }
     // Most offers find a node at their place; many do not.

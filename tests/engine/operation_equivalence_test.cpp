@@ -10,10 +10,9 @@
 #include <vector>
 
 #include "adversarial_inputs.h"
-#include "engine/operation.h"
 #include "engine/operation_input.h"
+#include "engine/operation_rules.h"
 #include "engine/result_check.h"
-#include "engine/second_pass.h"
 #include "engine/vertex_lists.h"
 #include "engine_test_support.h"
 #include "equivalence_checks.h"
@@ -27,23 +26,22 @@ std::string describePair(const Polygon& a, const Polygon& b) {
     return "A " + describe(polygonPoints(a)) + " B " + describe(polygonPoints(b));
 }
 
-void expectSameList(const VertexNode* expected, int16_t expectedCount, const VertexNode* list,
-                    int16_t count) {
-    ASSERT_EQ(count, expectedCount);
-    for (int i = 0; i < count; i++) {
-        ASSERT_EQ(list[i].x, expected[i].x) << "node " << i;
-        ASSERT_EQ(list[i].y, expected[i].y) << "node " << i;
-        ASSERT_EQ(list[i].location, expected[i].location) << "node " << i;
-        ASSERT_EQ(list[i].next, expected[i].next) << "node " << i;
+void expectSameList(const VertexList& expected, const VertexList& list) {
+    ASSERT_EQ(list.nodes.size(), expected.nodes.size());
+    for (size_t i = 0; i < list.nodes.size(); i++) {
+        ASSERT_EQ(list.nodes[i].x, expected.nodes[i].x) << "node " << i;
+        ASSERT_EQ(list.nodes[i].y, expected.nodes[i].y) << "node " << i;
+        ASSERT_EQ(list.nodes[i].location, expected.nodes[i].location) << "node " << i;
+        ASSERT_EQ(list.nodes[i].next, expected.nodes[i].next) << "node " << i;
     }
 }
 
 // The result check on the k components the run wrote, against the pair as given.
-bool resultPassesCheck(int16_t operation, int k) {
+bool resultPassesCheck(const ProgramWork& work, int16_t operation, int k) {
     std::vector<LoopView> loops;
     for (int i = 0; i < k; i++) {
-        loops.push_back({resultPolygons[i].x, resultPolygons[i].y, resultPolygons[i].count,
-                         resultIsHole[i] == 1});
+        const Polygon& loop = work.results[i];
+        loops.push_back({loop.x, loop.y, loop.count, work.resultIsHole[i] == 1});
     }
     const RingView a = {polygonA.x, polygonA.y, polygonA.count};
     const RingView b = {polygonB.x, polygonB.y, polygonB.count};
@@ -55,54 +53,50 @@ bool resultPassesCheck(int16_t operation, int k) {
 // the run kept the second pass, each step's output compared with what the run left: what
 // the operation should have returned.
 int replayWithPlainSteps(int16_t operation) {
-    const bool second = secondPass.kept == 1;
-    const Polygon a = second ? secondPass.a : withoutRepeatedVertices(polygonA);
-    const Polygon b = second ? secondPass.b : withoutRepeatedVertices(polygonB);
+    const ProgramWork& work = testWork();
+    const bool second = work.secondPass.kept;
+    const Polygon a = second ? work.secondPass.a : withoutRepeatedVertices(polygonA);
+    const Polygon b = second ? work.secondPass.b : withoutRepeatedVertices(polygonB);
     const PassRules rules = second ? SECOND_PASS_RULES : FIRST_PASS_RULES;
-    static VertexNode listA[MAX_NODES];
-    static VertexNode listB[MAX_NODES];
-    int16_t countA = 0;
-    int16_t countB = 0;
-    referenceBuildVertexList(listA, &countA, a, b, rules);
-    referenceBuildVertexList(listB, &countB, b, a, rules);
-    const int inserted = referenceInsertIntersections(listA, &countA, a, listB, &countB, b, rules);
-    expectSameList(listA, countA, vertexListA, vertexCountA);
-    expectSameList(listB, countB, vertexListB, vertexCountB);
+    VertexList listA;
+    VertexList listB;
+    referenceBuildVertexList(&listA, a, b, rules);
+    referenceBuildVertexList(&listB, b, a, rules);
+    const int inserted = referenceInsertIntersections(&listA, a, &listB, b, rules);
+    expectSameList(listA, work.listA);
+    expectSameList(listB, work.listB);
     if (inserted < 0) {
         return -1;
     }
-    static ReferenceEdges expected;
-    expected.count = 0;
-    if (referenceSelectEdges(&expected, listA, countA, keepRule[operation][0], b, listB, countB,
-                             rules) < 0 ||
-        referenceSelectEdges(&expected, listB, countB, keepRule[operation][1], a, listA, countA,
-                             rules) < 0) {
-        return -1;
-    }
-    expectSameEdges(expected, false);
+    ReferenceEdges expected;
+    const Operation op = operationOfCode(operation);
+    referenceSelectEdges(&expected, listA, keptLocationOfA(op), b, listB, rules);
+    referenceSelectEdges(&expected, listB, keptLocationOfB(op), a, listA, rules);
+    expectSameEdges(work, expected, false);
     int k = 0;
     for (;;) {
         static Polygon loop;
-        const char* message = "";
-        const int result = referenceAssembleComponent(&expected, &loop, &message);
+        Outcome failure = Outcome::Result;
+        const int result = referenceAssembleComponent(&expected, &loop, &failure);
         if (result <= 0) {
-            expectSameEdges(expected, true);
-            return result == 0 && resultPassesCheck(operation, k) ? k : -1;
+            expectSameEdges(work, expected, true);
+            return result == 0 && resultPassesCheck(work, operation, k) ? k : -1;
         }
-        EXPECT_EQ(resultPolygons[k].count, loop.count) << "component " << k;
-        for (int v = 0; v < loop.count && v < resultPolygons[k].count; v++) {
-            EXPECT_EQ(resultPolygons[k].x[v], loop.x[v]) << "component " << k << " vertex " << v;
-            EXPECT_EQ(resultPolygons[k].y[v], loop.y[v]) << "component " << k << " vertex " << v;
+        const Polygon& written = work.results[k];
+        EXPECT_EQ(written.count, loop.count) << "component " << k;
+        for (int v = 0; v < loop.count && v < written.count; v++) {
+            EXPECT_EQ(written.x[v], loop.x[v]) << "component " << k << " vertex " << v;
+            EXPECT_EQ(written.y[v], loop.y[v]) << "component " << k << " vertex " << v;
         }
         k++;
         if (k == MAX_RESULTS) {
-            expectSameEdges(expected, true);
-            for (int i = 0; i < expected.count; i++) {
-                if (expected.used[i] == 0 && expected.edge[i].cancelled == 0) {
+            expectSameEdges(work, expected, true);
+            for (const Edge& e : expected.edges) {
+                if (e.used == 0 && e.cancelled == 0) {
                     return -1;
                 }
             }
-            return resultPassesCheck(operation, k) ? k : -1;
+            return resultPassesCheck(work, operation, k) ? k : -1;
         }
     }
 }
@@ -119,19 +113,16 @@ TEST(OperationEquivalence, EveryStepAsThePlainSteps) {
             continue;
         }
         for (int16_t operation = 0; operation < 4; operation++) {
-            installRecorder();
             polygonA = a;
             polygonB = b;
-            const int16_t returned = runOperation(operation);
-            const size_t reports = recordedReports.size();
+            const int16_t returned = runOnWorkspace(operation);
             const int expected = replayWithPlainSteps(operation);
             ASSERT_FALSE(::testing::Test::HasFailure())
                 << "operation " << operation << " on " << describePair(a, b);
             ASSERT_EQ(returned, expected)
                 << "operation " << operation << " on " << describePair(a, b);
-            ASSERT_EQ(reports, returned < 0 ? 1u : 0u);
             results[returned < 0 ? 2 : returned == 0 ? 0 : 1]++;
-            secondPasses += secondPass.kept;
+            secondPasses += testEngine().secondPassKept();
         }
     }
     // Many runs are computed a second time and keep that outcome, and every run answers.
@@ -160,20 +151,20 @@ TEST(OperationEquivalence, SidesWithinTheToleranceAtEveryHeight) {
                                    {0.1, high}});
             const double topY = floorY - 0.5 * EPSILON;
             setPolygon(&polygonA, {{0.3, 0.05}, {0.7, 0.05}, {0.7, topY}, {0.3, topY}});
-            buildVertexLists(polygonA, polygonB);
-            ASSERT_EQ(insertIntersections(polygonA, polygonB), 1);
-            static VertexNode listA[MAX_NODES];
-            static VertexNode listB[MAX_NODES];
-            int16_t countA = 0;
-            int16_t countB = 0;
-            referenceBuildVertexList(listA, &countA, polygonA, polygonB, FIRST_PASS_RULES);
-            referenceBuildVertexList(listB, &countB, polygonB, polygonA, FIRST_PASS_RULES);
-            ASSERT_EQ(referenceInsertIntersections(listA, &countA, polygonA, listB, &countB,
-                                                   polygonB, FIRST_PASS_RULES),
-                      1);
-            ASSERT_GT(countA, polygonA.count) << k;
-            expectSameList(listA, countA, vertexListA, vertexCountA);
-            expectSameList(listB, countB, vertexListB, vertexCountB);
+            ProgramWork& work = testWork();
+            startPass(&work, FIRST_PASS_RULES);
+            buildVertexLists(&work, polygonA, polygonB);
+            ASSERT_EQ(insertIntersections(&work, polygonA, polygonB), 1);
+            VertexList listA;
+            VertexList listB;
+            referenceBuildVertexList(&listA, polygonA, polygonB, FIRST_PASS_RULES);
+            referenceBuildVertexList(&listB, polygonB, polygonA, FIRST_PASS_RULES);
+            ASSERT_EQ(
+                referenceInsertIntersections(&listA, polygonA, &listB, polygonB, FIRST_PASS_RULES),
+                1);
+            ASSERT_GT(listA.nodes.size(), static_cast<size_t>(polygonA.count)) << k;
+            expectSameList(listA, work.listA);
+            expectSameList(listB, work.listB);
             ASSERT_FALSE(::testing::Test::HasFailure()) << k << " " << above;
         }
     }

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/second_pass.h"
+#include "engine/program_operation.h"
 #include "engine_test_support.h"
 #include "geometry/workspace.h"
 #include "tests/support/comb.h"
@@ -180,21 +180,18 @@ class OperationCases : public ::testing::TestWithParam<OperationCase> {};
 
 TEST_P(OperationCases, GivesComponentsInOrderAndLeavesB) {
     const OperationCase& c = GetParam();
-    installRecorder();
     loadPair(c.a, c.b);
-    expectResult(c.components, runOperation(c.operation), c.name);
+    expectResult(c.components, runOnWorkspace(c.operation), c.name);
     std::vector<Point> b = polygonPoints(polygonB);
     EXPECT_TRUE(samePoints(b, c.bAfter)) << "B afterwards: " << describe(b);
-    EXPECT_TRUE(recordedReports.empty());
     // The steps agree with each other on every example: nothing is computed twice.
-    EXPECT_EQ(secondPass.ran, 0);
+    EXPECT_FALSE(testEngine().secondPassRan());
 }
 
 INSTANTIATE_TEST_SUITE_P(Examples, OperationCases, ::testing::ValuesIn(operationCases()),
                          [](const auto& info) { return info.param.name; });
 
 TEST(WorkedExample, SameResultsInEveryOrderOfOperations) {
-    installRecorder();
     loadPair(workedA, workedB);
     std::array<int16_t, 4> order = {0, 1, 2, 3};
     do {
@@ -202,37 +199,32 @@ TEST(WorkedExample, SameResultsInEveryOrderOfOperations) {
             std::string label = "operation " + std::to_string(op) + " in order " +
                                 std::to_string(order[0]) + std::to_string(order[1]) +
                                 std::to_string(order[2]) + std::to_string(order[3]);
-            expectResult(workedResults[op], runOperation(op), label);
+            expectResult(workedResults[op], runOnWorkspace(op), label);
             EXPECT_TRUE(samePoints(polygonPoints(polygonB), workedBAfter[op])) << label;
-            EXPECT_EQ(secondPass.ran, 0) << label;
+            EXPECT_FALSE(testEngine().secondPassRan()) << label;
         }
     } while (std::next_permutation(order.begin(), order.end()));
-    EXPECT_TRUE(recordedReports.empty());
 }
 
 // Intersecting a comb with a bar across its teeth gives one rectangle per tooth.
 TEST(ComponentLimit, TwentyComponentsAreAccepted) {
-    installRecorder();
     loadPair(comb(20), square(0.02, 0.5, 0.1));
     polygonB.x[1] = polygonB.x[2] = 0.98;
-    ASSERT_EQ(runOperation(OP_INTERSECTION), 20);
+    EXPECT_EQ(runProgramOperation(testEngine(), OP_INTERSECTION), Outcome::Result);
+    ASSERT_EQ(resultCount, 20);
     for (int k = 0; k < 20; k++) {
         EXPECT_EQ(resultPolygons[k].count, 4) << k;
         EXPECT_EQ(resultIsHole[k], 0) << k;
     }
-    EXPECT_TRUE(recordedReports.empty());
 }
 
-TEST(ComponentLimit, TwentyFirstComponentFailsWithOneMessage) {
-    installRecorder();
+TEST(ComponentLimit, TwentyFirstComponentFailsAsTooManyComponents) {
     loadPair(comb(21), square(0.02, 0.5, 0.1));
     polygonB.x[1] = polygonB.x[2] = 0.98;
-    EXPECT_EQ(runOperation(OP_INTERSECTION), -1);
-    ASSERT_EQ(recordedReports.size(), 1u);
-    EXPECT_EQ(recordedReports[0].text, "Too many components in result. Press any key to continue");
-    EXPECT_EQ(recordedReports[0].place, ReportPlace::MessageLine);
+    EXPECT_EQ(runProgramOperation(testEngine(), OP_INTERSECTION), Outcome::TooManyComponents);
+    EXPECT_EQ(resultCount, -1);
     // A limit of the result is no disagreement between the steps: it is computed once.
-    EXPECT_EQ(secondPass.ran, 0);
+    EXPECT_FALSE(testEngine().secondPassRan());
 }
 
 // A polygon of n - 3 vertices joined by a triangle poking out through its first edge: the
@@ -242,22 +234,17 @@ void loadPolygonWithSpike(int n) {
 }
 
 TEST(SideLimit, UnionOfOneHundredVerticesIsAccepted) {
-    installRecorder();
     loadPolygonWithSpike(100);
-    ASSERT_EQ(runOperation(OP_UNION), 1);
+    EXPECT_EQ(runProgramOperation(testEngine(), OP_UNION), Outcome::Result);
+    ASSERT_EQ(resultCount, 1);
     EXPECT_EQ(resultPolygons[0].count, 100);
-    EXPECT_TRUE(recordedReports.empty());
 }
 
 TEST(SideLimit, UnionNeedingOneHundredAndOneVerticesFails) {
-    installRecorder();
     loadPolygonWithSpike(101);
-    EXPECT_EQ(runOperation(OP_UNION), -1);
-    ASSERT_EQ(recordedReports.size(), 1u);
-    EXPECT_EQ(recordedReports[0].text,
-              "Too many sides in one component. Press any key to continue");
-    EXPECT_EQ(recordedReports[0].place, ReportPlace::MessageLine);
-    EXPECT_EQ(secondPass.ran, 0);
+    EXPECT_EQ(runProgramOperation(testEngine(), OP_UNION), Outcome::TooManySides);
+    EXPECT_EQ(resultCount, -1);
+    EXPECT_FALSE(testEngine().secondPassRan());
 }
 
 }  // namespace

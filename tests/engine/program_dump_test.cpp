@@ -18,24 +18,21 @@
 #include <string>
 
 #include "adversarial_inputs.h"
-#include "engine/operation.h"
+#include "engine/engine.h"
 #include "engine/operation_input.h"
-#include "engine/report.h"
-#include "engine/second_pass.h"
+#include "engine/program_operation.h"
 #include "geometry/workspace.h"
+#include "ui/commands/engine_report.h"
 
 namespace {
 
-const char* lastReport = nullptr;
-void keepReport(const char* text, ReportPlace) {
-    lastReport = text;
-}
-
-// One run as text: every double by its bits.
-std::string describeRun(int16_t operation, int16_t returned) {
+// One run as text: every double by its bits. The message is the one the program shows.
+std::string describeRun(const Engine& engine, int16_t operation, Outcome outcome,
+                        int16_t returned) {
+    const char* message = failureReport(outcome).text;
     std::ostringstream out;
-    out << operation << ' ' << returned << ' ' << (lastReport != nullptr ? lastReport : "-") << ' '
-        << secondPass.ran << secondPass.kept;
+    out << operation << ' ' << returned << ' ' << (message != nullptr ? message : "-") << ' '
+        << int{engine.secondPassRan()} << int{engine.secondPassKept()};
     auto bits = [&](double v) {
         uint64_t u;
         std::memcpy(&u, &v, sizeof u);
@@ -80,7 +77,7 @@ Polygon star(Random* random, int vertices, double cx, double cy) {
 // Every family's pairs, each run four times, into the digests.
 std::map<std::string, Digest> digestFamilies(std::FILE* dump) {
     std::map<std::string, Digest> digests;
-    setReportHook(keepReport);
+    Engine engine(EngineMode::Program);
     auto runPair = [&](const std::string& family, const Polygon& a, const Polygon& b) {
         if (polygonUsable(a) != INPUT_USABLE || polygonUsable(b) != INPUT_USABLE) {
             return;
@@ -88,9 +85,8 @@ std::map<std::string, Digest> digestFamilies(std::FILE* dump) {
         for (int16_t op = 0; op < 4; op++) {
             polygonA = a;
             polygonB = b;
-            lastReport = nullptr;
-            const int16_t returned = runOperation(op);
-            const std::string run = describeRun(op, returned);
+            const Outcome outcome = runProgramOperation(engine, op);
+            const std::string run = describeRun(engine, op, outcome, resultCount);
             Digest& d = digests[family];
             d.hash = fold(d.hash, run);
             d.runs++;
@@ -117,7 +113,6 @@ std::map<std::string, Digest> digestFamilies(std::FILE* dump) {
         const int n = 60 + random.below(41);
         runPair("limits", star(&random, n, 0.5, 0.5), star(&random, n, 0.52, 0.49));
     }
-    setReportHook(nullptr);
     return digests;
 }
 

@@ -55,8 +55,7 @@ int referenceSideOfBoundary(const Polygon& poly, Point p) {
 }
 
 int referenceAddEdge(ReferenceEdges* edges, Point p, Point q) {
-    for (int i = 0; i < edges->count; i++) {
-        Edge& e = edges->edge[i];
+    for (Edge& e : edges->edges) {
         if (samePoint(p.x, p.y, e.x1, e.y1) && samePoint(q.x, q.y, e.x2, e.y2)) {
             return 0;
         }
@@ -65,21 +64,15 @@ int referenceAddEdge(ReferenceEdges* edges, Point p, Point q) {
             return 0;
         }
     }
-    if (edges->count >= MAX_EDGES) {
-        return -1;
-    }
-    edges->edge[edges->count] = {p.x, p.y, q.x, q.y, 0};
-    edges->used[edges->count] = 0;
-    edges->count++;
+    edges->edges.push_back({p.x, p.y, q.x, q.y, 0, 0});
     return 1;
 }
 
 namespace {
 
-bool ringHasPiece(const VertexNode* ring, int16_t count, const VertexNode& s, const VertexNode& d) {
-    for (int k = 0; k < count; k++) {
-        const VertexNode& u = ring[k];
-        const VertexNode& v = ring[u.next];
+bool ringHasPiece(const VertexList& ring, const VertexNode& s, const VertexNode& d) {
+    for (const VertexNode& u : ring.nodes) {
+        const VertexNode& v = ring.nodes[u.next];
         if (samePoint(u.x, u.y, s.x, s.y) && samePoint(v.x, v.y, d.x, d.y)) {
             return true;
         }
@@ -92,75 +85,77 @@ bool ringHasPiece(const VertexNode* ring, int16_t count, const VertexNode& s, co
 
 }  // namespace
 
-int referenceSelectEdges(ReferenceEdges* edges, const VertexNode* list, int16_t count, int16_t keep,
-                         const Polygon& other, const VertexNode* otherRing, int16_t otherCount,
-                         PassRules rules) {
-    int s = 0;
-    int d = list[s].next;
-    for (int step = 0; step < count; step++) {
-        const int ls = list[s].location;
-        const int ld = list[d].location;
+void referenceSelectEdges(ReferenceEdges* edges, const VertexList& list, int16_t keep,
+                          const Polygon& other, const VertexList& otherRing, PassRules rules) {
+    uint32_t s = 0;
+    uint32_t d = list.nodes[s].next;
+    for (size_t step = 0; step < list.nodes.size(); step++) {
+        const VertexNode& from = list.nodes[s];
+        const VertexNode& to = list.nodes[d];
+        const int ls = from.location;
+        const int ld = to.location;
         int offered = ls == keep || ld == keep;
         if (!offered && ls == 0 && ld == 0) {
-            const Point m = {(list[s].x + list[d].x) / 2, (list[s].y + list[d].y) / 2};
+            const Point m = {(from.x + to.x) / 2, (from.y + to.y) / 2};
             if (rules.sharedPiecesFromRing) {
-                offered = ringHasPiece(otherRing, otherCount, list[s], list[d]) ||
-                          referenceSideOfBoundary(other, m) == keep;
+                offered =
+                    ringHasPiece(otherRing, from, to) || referenceSideOfBoundary(other, m) == keep;
             } else {
                 const int c = referencePointInPolygon(other, m, rules);
                 offered = c == keep || c == 0;
             }
         }
-        if (offered &&
-            referenceAddEdge(edges, {list[s].x, list[s].y}, {list[d].x, list[d].y}) < 0) {
-            return -1;
+        if (offered) {
+            referenceAddEdge(edges, {from.x, from.y}, {to.x, to.y});
         }
         s = d;
-        d = list[s].next;
+        d = list.nodes[s].next;
     }
-    return 1;
 }
 
-int referenceAssembleComponent(ReferenceEdges* edges, Polygon* loop, const char** message) {
-    auto isFree = [edges](int i) { return edges->used[i] == 0 && edges->edge[i].cancelled == 0; };
-    int first = 0;
-    while (first < edges->count && !isFree(first)) {
+int referenceAssembleComponent(ReferenceEdges* edges, Polygon* loop, Outcome* failure) {
+    auto isFree = [edges](size_t i) {
+        return edges->edges[i].used == 0 && edges->edges[i].cancelled == 0;
+    };
+    size_t first = 0;
+    while (first < edges->edges.size() && !isFree(first)) {
         first++;
     }
-    if (first == edges->count) {
+    if (first == edges->edges.size()) {
         return 0;
     }
-    const int chained = referenceChainLoop(edges, first, loop, message);
+    const int chained = referenceChainLoop(edges, first, loop, failure);
     // A loop collapsed to a line is no component: the next one is.
-    return chained == 0 ? referenceAssembleComponent(edges, loop, message) : chained;
+    return chained == 0 ? referenceAssembleComponent(edges, loop, failure) : chained;
 }
 
-int referenceChainLoop(ReferenceEdges* edges, int first, Polygon* loop, const char** message) {
-    auto isFree = [edges](int i) { return edges->used[i] == 0 && edges->edge[i].cancelled == 0; };
-    edges->used[first] = 1;
-    const Edge& start = edges->edge[first];
+int referenceChainLoop(ReferenceEdges* edges, size_t first, Polygon* loop, Outcome* failure) {
+    std::vector<Edge>& list = edges->edges;
+    auto isFree = [&list](size_t i) { return list[i].used == 0 && list[i].cancelled == 0; };
+    list[first].used = 1;
+    const Edge start = list[first];
     double ex = start.x2;
     double ey = start.y2;
     // Chained in full, cleaned up, then held to the limit.
     std::vector<double> x = {start.x1, ex};
     std::vector<double> y = {start.y1, ey};
     for (;;) {
-        int candidate = -1;
-        for (int i = first + 1; i < edges->count; i++) {
-            const Edge& e = edges->edge[i];
+        int64_t candidate = -1;
+        for (size_t i = first + 1; i < list.size(); i++) {
+            const Edge& e = list[i];
             if (!isFree(i) || !samePoint(e.x1, e.y1, ex, ey)) {
                 continue;
             }
-            candidate = i;
+            candidate = static_cast<int64_t>(i);
             if (samePoint(e.x2, e.y2, start.x1, start.y1)) {
-                edges->used[i] = 1;
+                list[i].used = 1;
                 int n = static_cast<int>(x.size());
                 removeCollinearVertices(&n, x.data(), y.data());
                 if (n < MIN_VERTICES) {
                     return 0;
                 }
                 if (n > MAX_VERTICES) {
-                    *message = "Too many sides in one component. Press any key to continue";
+                    *failure = Outcome::TooManySides;
                     return -1;
                 }
                 loop->count = static_cast<int16_t>(n);
@@ -170,49 +165,51 @@ int referenceChainLoop(ReferenceEdges* edges, int first, Polygon* loop, const ch
             }
         }
         if (candidate < 0) {
-            *message = "Computation failed - press any key to continue";
+            *failure = Outcome::LoopNotClosed;
             return -1;
         }
-        edges->used[candidate] = 1;
-        ex = edges->edge[candidate].x2;
-        ey = edges->edge[candidate].y2;
+        Edge& next = list[static_cast<size_t>(candidate)];
+        next.used = 1;
+        ex = next.x2;
+        ey = next.y2;
         x.push_back(ex);
         y.push_back(ey);
     }
 }
 
-void referenceBuildVertexList(VertexNode* list, int16_t* count, const Polygon& own,
-                              const Polygon& other, PassRules rules) {
-    for (int i = 0; i < own.count; i++) {
-        list[i].x = own.x[i];
-        list[i].y = own.y[i];
-        list[i].location =
-            static_cast<int16_t>(referencePointInPolygon(other, {own.x[i], own.y[i]}, rules));
-        list[i].next = static_cast<int16_t>((i + 1) % own.count);
+void referenceBuildVertexList(VertexList* list, const Polygon& own, const Polygon& other,
+                              PassRules rules) {
+    const uint32_t n = static_cast<uint32_t>(own.count);
+    list->nodes.resize(n);
+    for (uint32_t i = 0; i < n; i++) {
+        list->nodes[i] = {
+            own.x[i], own.y[i],
+            static_cast<int16_t>(referencePointInPolygon(other, {own.x[i], own.y[i]}, rules)),
+            (i + 1) % n};
     }
-    *count = own.count;
+    list->vertices = n;
 }
 
 // Every node of the list in index order, those off edge start's stretch of the ring passed
 // over: node start, the points inserted after it and the next of the polygon's vertices.
-int16_t referenceLocateOnEdge(const VertexNode* list, int16_t count, int16_t vertices, Point p,
-                              Segment edge, int16_t start, MeetingRule rule) {
+int64_t referenceLocateOnEdge(const VertexList& list, Point p, Segment edge, uint32_t start,
+                              MeetingRule rule) {
     double t = 0.0;
     if (onSegment(p, edge, &t, rule) == 0) {
         return -1;
     }
-    bool onStretch[MAX_NODES] = {};
-    int16_t k = start;
+    std::vector<bool> onStretch(list.nodes.size(), false);
+    uint32_t k = start;
     onStretch[k] = true;
     do {
-        k = list[k].next;
+        k = list.nodes[k].next;
         onStretch[k] = true;
-    } while (k >= vertices);
+    } while (k >= list.vertices);
     double best = 0.0;
-    int16_t result = start;
-    for (k = 0; k < count; k++) {
+    uint32_t result = start;
+    for (k = 0; k < list.nodes.size(); k++) {
         double tk = 0.0;
-        if (!onStretch[k] || onSegment({list[k].x, list[k].y}, edge, &tk, rule) == 0) {
+        if (!onStretch[k] || onSegment({list.nodes[k].x, list.nodes[k].y}, edge, &tk, rule) == 0) {
             continue;
         }
         if (nearlyEqual(tk, t)) {
@@ -226,20 +223,23 @@ int16_t referenceLocateOnEdge(const VertexNode* list, int16_t count, int16_t ver
     return result;
 }
 
-int referenceInsertAfter(VertexNode* list, int16_t* count, Point p, int16_t location,
-                         int16_t after) {
-    for (int16_t k = 0; k < *count; k++) {
-        if (samePoint(list[k].x, list[k].y, p.x, p.y)) {
+namespace {
+
+void append(VertexList* list, Point p, int16_t location, uint32_t after) {
+    const uint32_t n = static_cast<uint32_t>(list->nodes.size());
+    list->nodes.push_back({p.x, p.y, location, list->nodes[after].next});
+    list->nodes[after].next = n;
+}
+
+}  // namespace
+
+int referenceInsertAfter(VertexList* list, Point p, int16_t location, uint32_t after) {
+    for (const VertexNode& node : list->nodes) {
+        if (samePoint(node.x, node.y, p.x, p.y)) {
             return 0;
         }
     }
-    if (*count >= MAX_NODES) {
-        return -1;
-    }
-    const int16_t n = *count;
-    *count = static_cast<int16_t>(n + 1);
-    list[n] = {p.x, p.y, location, list[after].next};
-    list[after].next = n;
+    append(list, p, location, after);
     return 1;
 }
 
@@ -248,93 +248,89 @@ namespace {
 // The point after node `after`, unless a node at the same point is there: anywhere in the
 // list, or under the second pass's rule on edge start's stretch (from node start to the next
 // of the polygon's vertices).
-int insertOnEdge(VertexNode* list, int16_t* count, int16_t vertices, Point p, int16_t start,
-                 int16_t after, PassRules rules) {
+int insertOnEdge(VertexList* list, Point p, uint32_t start, uint32_t after, PassRules rules) {
     if (!rules.duplicatesOnOwnStretch) {
-        return referenceInsertAfter(list, count, p, 0, after);
+        return referenceInsertAfter(list, p, 0, after);
     }
-    for (int16_t k = start;; k = list[k].next) {
-        if (samePoint(list[k].x, list[k].y, p.x, p.y)) {
+    for (uint32_t k = start;; k = list->nodes[k].next) {
+        if (samePoint(list->nodes[k].x, list->nodes[k].y, p.x, p.y)) {
             return 0;
         }
-        if (k != start && k < vertices) {
+        if (k != start && k < list->vertices) {
             break;
         }
     }
-    if (*count >= MAX_NODES) {
-        return -1;
-    }
-    const int16_t n = (*count)++;
-    list[n] = {p.x, p.y, 0, list[after].next};
-    list[after].next = n;
+    append(list, p, 0, after);
     return 1;
 }
 
-int insertOne(VertexNode* list, int16_t* count, int16_t vertices, Point p, Segment edge,
-              int16_t start, PassRules rules) {
-    const int16_t at =
-        referenceLocateOnEdge(list, *count, vertices, p, edge, start, rules.meetings);
+int insertOne(VertexList* list, Point p, Segment edge, uint32_t start, PassRules rules) {
+    const int64_t at = referenceLocateOnEdge(*list, p, edge, start, rules.meetings);
     if (at < 0) {
         return -1;
     }
-    return insertOnEdge(list, count, vertices, p, start, at, rules) < 0 ? -1 : 1;
+    insertOnEdge(list, p, start, static_cast<uint32_t>(at), rules);
+    return 1;
 }
 
-int insertBoth(VertexNode* list, int16_t* count, int16_t vertices, Point p1, Point p2, Segment edge,
-               int16_t start, PassRules rules) {
+int insertBoth(VertexList* list, Point p1, Point p2, Segment edge, uint32_t start,
+               PassRules rules) {
     double t1 = 0.0;
     double t2 = 0.0;
     onSegment(p1, edge, &t1, rules.meetings);
     onSegment(p2, edge, &t2, rules.meetings);
     const Point first = clearlyGreater(t2, t1) ? p1 : p2;
     const Point second = clearlyGreater(t2, t1) ? p2 : p1;
-    int16_t at = referenceLocateOnEdge(list, *count, vertices, first, edge, start, rules.meetings);
+    int64_t at = referenceLocateOnEdge(*list, first, edge, start, rules.meetings);
     if (at < 0) {
         return -1;
     }
-    if (samePoint(list[at].x, list[at].y, first.x, first.y)) {
-        return insertOnEdge(list, count, vertices, second, start, at, rules) < 0 ? -1 : 1;
+    const VertexNode& found = list->nodes[static_cast<size_t>(at)];
+    if (samePoint(found.x, found.y, first.x, first.y)) {
+        insertOnEdge(list, second, start, static_cast<uint32_t>(at), rules);
+        return 1;
     }
-    const int inserted = insertOnEdge(list, count, vertices, first, start, at, rules);
-    if (inserted < 0) {
-        return -1;
-    }
-    at = static_cast<int16_t>(*count - 1);
+    const int inserted = insertOnEdge(list, first, start, static_cast<uint32_t>(at), rules);
+    at = static_cast<int64_t>(list->nodes.size()) - 1;
     if (inserted == 0) {
-        at = referenceLocateOnEdge(list, *count, vertices, second, edge, start, rules.meetings);
+        at = referenceLocateOnEdge(*list, second, edge, start, rules.meetings);
         if (at < 0) {
             return -1;
         }
     }
-    return insertOnEdge(list, count, vertices, second, start, at, rules) < 0 ? -1 : 1;
+    insertOnEdge(list, second, start, static_cast<uint32_t>(at), rules);
+    return 1;
+}
+
+Segment edgeOf(const VertexList& list, uint32_t i) {
+    const VertexNode& from = list.nodes[i];
+    const VertexNode& to = list.nodes[(i + 1) % list.vertices];
+    return {from.x, from.y, to.x, to.y};
 }
 
 }  // namespace
 
-int referenceInsertIntersections(VertexNode* listA, int16_t* countA, const Polygon& a,
-                                 VertexNode* listB, int16_t* countB, const Polygon& b,
-                                 PassRules rules) {
-    for (int16_t i = 0; i < a.count; i++) {
-        const int i2 = (i + 1) % a.count;
-        const Segment ea = {listA[i].x, listA[i].y, listA[i2].x, listA[i2].y};
-        for (int16_t j = 0; j < b.count; j++) {
-            const int j2 = (j + 1) % b.count;
-            const Segment eb = {listB[j].x, listB[j].y, listB[j2].x, listB[j2].y};
+int referenceInsertIntersections(VertexList* listA, const Polygon& a, VertexList* listB,
+                                 const Polygon& b, PassRules rules) {
+    for (uint32_t i = 0; i < static_cast<uint32_t>(a.count); i++) {
+        const Segment ea = edgeOf(*listA, i);
+        for (uint32_t j = 0; j < static_cast<uint32_t>(b.count); j++) {
+            const Segment eb = edgeOf(*listB, j);
             Segment meeting;
             const int kind = segmentsMeet(&meeting, ea, eb, rules.meetings);
             int status = 1;
             if (kind == 1) {
                 const Point p = segmentStart(meeting);
-                status = insertOne(listA, countA, a.count, p, ea, i, rules);
+                status = insertOne(listA, p, ea, i, rules);
                 if (status > 0) {
-                    status = insertOne(listB, countB, b.count, p, eb, j, rules);
+                    status = insertOne(listB, p, eb, j, rules);
                 }
             } else if (kind == 2) {
                 const Point p1 = segmentStart(meeting);
                 const Point p2 = segmentEnd(meeting);
-                status = insertBoth(listA, countA, a.count, p1, p2, ea, i, rules);
+                status = insertBoth(listA, p1, p2, ea, i, rules);
                 if (status > 0) {
-                    status = insertBoth(listB, countB, b.count, p1, p2, eb, j, rules);
+                    status = insertBoth(listB, p1, p2, eb, j, rules);
                 }
             }
             if (status < 0) {

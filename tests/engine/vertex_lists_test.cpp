@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
 
-#include "engine/engine_state.h"
 #include "engine_test_support.h"
 
 namespace {
@@ -25,15 +25,23 @@ void PrintTo(const RingCase& c, std::ostream* os) {
     *os << c.name;
 }
 
-std::vector<int16_t> ringLocations(const VertexNode* list, int count) {
+std::vector<int16_t> ringLocations(const VertexList& list) {
     std::vector<int16_t> locations;
-    int k = 0;
-    for (int step = 0; step < count; step++) {
-        locations.push_back(list[k].location);
-        k = list[k].next;
+    uint32_t k = 0;
+    for (size_t step = 0; step < list.nodes.size(); step++) {
+        locations.push_back(list.nodes[k].location);
+        k = list.nodes[k].next;
     }
     return locations;
 }
+
+// A work of its own for each test, its pass started under the first pass's rules.
+class VertexLists : public ::testing::Test {
+  protected:
+    void SetUp() override { startPass(work.get(), FIRST_PASS_RULES); }
+
+    std::unique_ptr<ProgramWork> work = std::make_unique<ProgramWork>();
+};
 
 const std::vector<Point> frame = square(0.2, 0.2, 0.6);
 
@@ -111,83 +119,86 @@ std::vector<RingCase> ringCases() {
     };
 }
 
-class RingCases : public ::testing::TestWithParam<RingCase> {};
+class RingCases : public VertexLists, public ::testing::WithParamInterface<RingCase> {};
 
 TEST_P(RingCases, EveryMeetingPointOnBothRingsInBoundaryOrder) {
     const RingCase& c = GetParam();
-    installRecorder();
-    setPolygon(&polygonA, c.a);
-    setPolygon(&polygonB, c.b);
-    buildVertexLists(polygonA, polygonB);
-    ASSERT_EQ(insertIntersections(polygonA, polygonB), 1);
-    ASSERT_EQ(vertexCountA, static_cast<int16_t>(c.ringA.size()));
-    ASSERT_EQ(vertexCountB, static_cast<int16_t>(c.ringB.size()));
-    std::vector<Point> ringA = ringPoints(vertexListA, vertexCountA);
-    std::vector<Point> ringB = ringPoints(vertexListB, vertexCountB);
+    Polygon a;
+    Polygon b;
+    setPolygon(&a, c.a);
+    setPolygon(&b, c.b);
+    buildVertexLists(work.get(), a, b);
+    ASSERT_EQ(insertIntersections(work.get(), a, b), 1);
+    ASSERT_EQ(work->listA.nodes.size(), c.ringA.size());
+    ASSERT_EQ(work->listB.nodes.size(), c.ringB.size());
+    std::vector<Point> ringA = ringPoints(work->listA);
+    std::vector<Point> ringB = ringPoints(work->listB);
     EXPECT_TRUE(samePoints(ringA, c.ringA)) << describe(ringA);
     EXPECT_TRUE(samePoints(ringB, c.ringB)) << describe(ringB);
-    EXPECT_EQ(ringLocations(vertexListA, vertexCountA), c.locationsA);
-    EXPECT_EQ(ringLocations(vertexListB, vertexCountB), c.locationsB);
-    EXPECT_TRUE(recordedReports.empty());
+    EXPECT_EQ(ringLocations(work->listA), c.locationsA);
+    EXPECT_EQ(ringLocations(work->listB), c.locationsB);
+    EXPECT_EQ(work->failure, Outcome::Result);
 }
 
 INSTANTIATE_TEST_SUITE_P(Examples, RingCases, ::testing::ValuesIn(ringCases()),
                          [](const auto& info) { return info.param.name; });
 
 // A ring of the four corners of the unit-square frame.
-int16_t frameRing(VertexNode* list) {
-    for (int16_t i = 0; i < 4; i++) {
-        list[i] = {frame[i].x, frame[i].y, -1, static_cast<int16_t>((i + 1) % 4)};
+void frameRing(VertexList* list) {
+    list->nodes.clear();
+    for (uint32_t i = 0; i < 4; i++) {
+        list->nodes.push_back({frame[i].x, frame[i].y, -1, (i + 1) % 4});
     }
-    return 4;
+    list->vertices = 4;
 }
 
-TEST(LocateOnEdge, PointOffItsEdgeIsAnInternalErrorOnTheConsole) {
-    installRecorder();
-    int16_t count = frameRing(vertexListA);
+class LocateOnEdge : public VertexLists {};
+
+TEST_F(LocateOnEdge, PointOffItsEdgeCannotBePlaced) {
+    frameRing(&work->listA);
     Segment bottom = {0.2, 0.2, 0.8, 0.2};
-    EXPECT_EQ(locateOnEdge(vertexListA, count, count, {0.5, 0.3}, bottom, 0), -1);
-    ASSERT_EQ(recordedReports.size(), 1u);
-    EXPECT_EQ(recordedReports[0].text, "internal error - cannot continue");
-    EXPECT_EQ(recordedReports[0].place, ReportPlace::TextConsole);
+    EXPECT_EQ(locateOnEdge(work.get(), work->listA, {0.5, 0.3}, bottom, 0), -1);
+    EXPECT_EQ(work->failure, Outcome::PointNotPlaced);
 }
 
-TEST(LocateOnEdge, NodesWithinToleranceOfTheBestKeepTheLowerIndex) {
-    installRecorder();
-    int16_t count = frameRing(vertexListA);
+TEST_F(LocateOnEdge, NodesWithinToleranceOfTheBestKeepTheLowerIndex) {
+    VertexList& list = work->listA;
+    frameRing(&list);
     Segment bottom = {0.2, 0.2, 0.8, 0.2};
     // Two nodes 1e-8 apart along the bottom edge; the lower index is second on the ring.
-    vertexListA[4] = {0.4 + 1e-8, 0.2, 0, 1};
-    vertexListA[5] = {0.4, 0.2, 0, 4};
-    vertexListA[0].next = 5;
-    int16_t nodes = 6;
-    EXPECT_EQ(locateOnEdge(vertexListA, nodes, count, {0.6, 0.2}, bottom, 0), 4);
-    EXPECT_EQ(locateOnEdge(vertexListA, nodes, count, {0.3, 0.2}, bottom, 0), 0);
-    EXPECT_EQ(locateOnEdge(vertexListA, nodes, count, {0.4 + 5e-8, 0.2}, bottom, 0), 4);
-    EXPECT_TRUE(recordedReports.empty());
+    list.nodes.push_back({0.4 + 1e-8, 0.2, 0, 1});
+    list.nodes.push_back({0.4, 0.2, 0, 4});
+    list.nodes[0].next = 5;
+    EXPECT_EQ(locateOnEdge(work.get(), list, {0.6, 0.2}, bottom, 0), 4);
+    EXPECT_EQ(locateOnEdge(work.get(), list, {0.3, 0.2}, bottom, 0), 0);
+    EXPECT_EQ(locateOnEdge(work.get(), list, {0.4 + 5e-8, 0.2}, bottom, 0), 4);
+    EXPECT_EQ(work->failure, Outcome::Result);
 }
 
 TEST(InsertAfter, APointAlreadyOnTheListChangesNothing) {
-    int16_t count = frameRing(vertexListA);
-    static NodeIndex nodes;
-    indexNodes(vertexListA, count, &nodes);
-    EXPECT_EQ(insertAfter(vertexListA, &count, &nodes, {0.8 + 5e-8, 0.8}, 0, 0), 0);
-    EXPECT_EQ(count, 4);
-    EXPECT_EQ(vertexListA[0].next, 1);
-    EXPECT_EQ(vertexListA[2].location, -1);
+    VertexList list;
+    frameRing(&list);
+    indexNodes(&list);
+    EXPECT_EQ(insertAfter(&list, {0.8 + 5e-8, 0.8}, 0, 0), 0);
+    EXPECT_EQ(list.nodes.size(), 4u);
+    EXPECT_EQ(list.nodes[0].next, 1u);
+    EXPECT_EQ(list.nodes[2].location, -1);
 }
 
-TEST(InsertAfter, AFullListRefusesWithTheEngineFailure) {
-    installRecorder();
-    static NodeIndex nodes;
-    indexNodes(vertexListB, frameRing(vertexListB), &nodes);
-    int16_t count = MAX_NODES;
-    EXPECT_EQ(insertAfter(vertexListB, &count, &nodes, {0.5, 0.2}, 0, 0), -1);
-    EXPECT_EQ(count, MAX_NODES);
-    EXPECT_EQ(vertexListB[0].next, 1);
-    ASSERT_EQ(recordedReports.size(), 1u);
-    EXPECT_EQ(recordedReports[0].text, "Computation failed - press any key to continue");
-    EXPECT_EQ(recordedReports[0].place, ReportPlace::MessageLine);
+// A list takes every node a pair can give it (n + 2 n m: 20 100 for two polygons of 100
+// vertices) and more, past what 16-bit indices could hold.
+TEST(InsertAfter, AListGrowsPastSixteenBitIndices) {
+    VertexList list;
+    frameRing(&list);
+    indexNodes(&list);
+    const uint32_t points = 40000;
+    for (uint32_t k = 0; k < points; k++) {
+        const uint32_t after = k == 0 ? 0 : list.vertices + k - 1;
+        ASSERT_EQ(insertAfter(&list, {0.2 + 0.6 * (k + 1) / (points + 1), 0.2}, 0, after), 1);
+    }
+    ASSERT_EQ(list.nodes.size(), points + 4);
+    EXPECT_EQ(ringPoints(list).back().x, 0.2);
+    EXPECT_EQ(list.nodes[list.nodes.size() - 1].next, 1u);
 }
 
 }  // namespace
@@ -198,21 +209,24 @@ namespace {
 // tolerance of P (1.5e-9 across, 7.5e-8 up) but 1.5e-7 further along, so P is not inserted
 // again and X is not taken as P's predecessor; Q must still follow X on the same edge, not
 // the node appended last (Y, on A's second edge).
-TEST(InsertIntersections, SecondEndOfAStretchStaysOnItsEdgeWhenTheFirstWasThere) {
-    installRecorder();
+class InsertIntersections : public VertexLists {};
+
+TEST_F(InsertIntersections, SecondEndOfAStretchStaysOnItsEdgeWhenTheFirstWasThere) {
     const Point p = {0.504, 0.3};
     const Point q = {0.508, 0.5};
-    setPolygon(&polygonA, {{0.5, 0.1}, {0.51, 0.6}, {0.2, 0.6}});
-    setPolygon(&polygonB, {p, q, {0.7, 0.4}});
-    buildVertexLists(polygonA, polygonB);
+    Polygon a;
+    Polygon b;
+    setPolygon(&a, {{0.5, 0.1}, {0.51, 0.6}, {0.2, 0.6}});
+    setPolygon(&b, {p, q, {0.7, 0.4}});
+    buildVertexLists(work.get(), a, b);
     const Point x = {p.x + 1.5e-9, p.y + 7.5e-8};
     const Point y = {0.3, 0.6};
-    ASSERT_EQ(insertAfter(vertexListA, &vertexCountA, &engineState.nodesA, x, 0, 0), 1);
-    ASSERT_EQ(insertAfter(vertexListA, &vertexCountA, &engineState.nodesA, y, 0, 1), 1);
-    ASSERT_EQ(insertIntersections(polygonA, polygonB), 1);
-    std::vector<Point> ring = ringPoints(vertexListA, vertexCountA);
+    ASSERT_EQ(insertAfter(&work->listA, x, 0, 0), 1);
+    ASSERT_EQ(insertAfter(&work->listA, y, 0, 1), 1);
+    ASSERT_EQ(insertIntersections(work.get(), a, b), 1);
+    std::vector<Point> ring = ringPoints(work->listA);
     EXPECT_TRUE(samePoints(ring, {{0.5, 0.1}, x, q, {0.51, 0.6}, y, {0.2, 0.6}})) << describe(ring);
-    EXPECT_TRUE(recordedReports.empty());
+    EXPECT_EQ(work->failure, Outcome::Result);
 }
 
 }  // namespace

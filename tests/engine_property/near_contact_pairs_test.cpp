@@ -9,8 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/operation.h"
-#include "engine/report.h"
+#include "engine/program_operation.h"
 #include "geometry/polygon_shape.h"
 #include "geometry/workspace.h"
 #include "result_areas.h"
@@ -144,11 +143,6 @@ bool sameVertices(const Polygon& p, const Polygon& q) {
            std::equal(p.y, p.y + p.count, q.y);
 }
 
-int reports = 0;
-void countReport(const char*, ReportPlace) {
-    reports++;
-}
-
 class NearContactPairs : public ::testing::TestWithParam<NearContactPair> {};
 
 TEST_P(NearContactPairs, EveryOperationAnswersWithGeosArea) {
@@ -160,14 +154,13 @@ TEST_P(NearContactPairs, EveryOperationAnswersWithGeosArea) {
     GEOSContextHandle_t geos = GEOS_init_r();
     GEOSGeometry* geosA = toGeos(geos, a);
     GEOSGeometry* geosB = toGeos(geos, b);
-    setReportHook(countReport);
     for (int16_t op = 0; op < 4; op++) {
         polygonA = a;
         polygonB = b;
-        reports = 0;
         const std::string label = std::string(pair.name) + " operation " + std::to_string(op);
-        EXPECT_GE(runOperation(op), 0) << label;
-        EXPECT_EQ(reports, 0) << label;
+        const Outcome outcome = runProgramOperation(programEngine(), op);
+        EXPECT_GE(resultCount, 0) << label;
+        EXPECT_TRUE(outcome == Outcome::Result || outcome == Outcome::Empty) << label;
         EXPECT_LE(shareOfAllowance(geos, geosA, geosB, a, b, op), 1.0)
             << label << ": area " << resultArea() << " against "
             << geosArea(geos, geosA, geosB, op);

@@ -13,9 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/operation.h"
-#include "engine/report.h"
-#include "engine/second_pass.h"
+#include "engine/operation_rules.h"
+#include "engine/program_operation.h"
 #include "geometry/polygon_shape.h"
 #include "geometry/tolerance.h"
 #include "geometry/workspace.h"
@@ -24,11 +23,8 @@
 
 namespace {
 
-int reportsSeen = 0;
-std::string lastReport;
-void countReport(const char* text, ReportPlace) {
-    reportsSeen++;
-    lastReport = text;
+bool isFailure(Outcome outcome) {
+    return outcome != Outcome::Result && outcome != Outcome::Empty;
 }
 
 // A star-shaped polygon around a random centre: sorted angles make it simple. With a grid
@@ -68,12 +64,12 @@ Polygon randomPolygon(Random* random, double gridStep) {
 // edge placed in a component, islands counted positive.
 double edgeChainArea(int16_t orientationA) {
     double twice = 0;
-    for (int i = 0; i < edgeCount; i++) {
-        if (edgeUsed[i] == 1 && edgeList[i].cancelled == 0) {
-            twice += edgeList[i].x1 * edgeList[i].y2 - edgeList[i].x2 * edgeList[i].y1;
+    for (const Edge& e : programWork().edges) {
+        if (e.used == 1 && e.cancelled == 0) {
+            twice += e.x1 * e.y2 - e.x2 * e.y1;
         }
     }
-    return orientationA * islandRule[currentOperation] * twice / 2;
+    return orientationA * islandFactor(operationOfCode(currentOperation)) * twice / 2;
 }
 
 struct Tally {
@@ -182,17 +178,18 @@ void runOperations(GEOSContextHandle_t geos, const Polygon& a, const Polygon& b,
     for (int16_t op = 0; op < 4; op++) {
         polygonA = a;
         polygonB = b;
-        reportsSeen = 0;
-        int16_t returned = runOperation(op);
+        const Outcome outcome = runProgramOperation(programEngine(), op);
+        const int16_t returned = resultCount;
         tally->runs++;
         std::string pair = "op " + std::to_string(op) + "\n  A " + describePolygon(a) + "\n  B " +
                            describePolygon(b);
         ASSERT_GE(returned, -1) << pair;
         ASSERT_LE(returned, MAX_RESULTS) << pair;
-        EXPECT_EQ(reportsSeen, returned < 0 ? 1 : 0) << pair;
+        EXPECT_EQ(isFailure(outcome), returned < 0) << pair;
         if (returned < 0) {
             tally->failed++;
-            EXPECT_TRUE(degenerate || close) << lastReport << " on " << pair;
+            EXPECT_TRUE(degenerate || close)
+                << "outcome " << static_cast<int>(outcome) << " on " << pair;
             continue;
         }
         int vertices = 0;
@@ -230,7 +227,6 @@ void runOperations(GEOSContextHandle_t geos, const Polygon& a, const Polygon& b,
 Tally runPairs(uint64_t seed, int pairs, double gridStep) {
     GEOSContextHandle_t geos = GEOS_init_r();
     Random random = {seed};
-    setReportHook(countReport);
     Tally tally;
     while (tally.pairs < pairs && !::testing::Test::HasFatalFailure()) {
         Polygon a = randomPolygon(&random, gridStep);
@@ -334,15 +330,13 @@ struct ContactTally {
     double worstShare = 0;  // the largest area difference over that allowance
 };
 
-bool isLimitReport(const std::string& text) {
-    return text == "Too many sides in one component. Press any key to continue" ||
-           text == "Too many components in result. Press any key to continue";
+bool isLimit(Outcome outcome) {
+    return outcome == Outcome::TooManySides || outcome == Outcome::TooManyComponents;
 }
 
 ContactTally runNearContactPairs(uint64_t seed, int pairs, double distance) {
     GEOSContextHandle_t geos = GEOS_init_r();
     Random random = {seed};
-    setReportHook(countReport);
     ContactTally tally;
     while (tally.pairs < pairs && !::testing::Test::HasFatalFailure()) {
         Polygon a = randomPolygon(&random, 0);
@@ -362,20 +356,20 @@ ContactTally runNearContactPairs(uint64_t seed, int pairs, double distance) {
         for (int16_t op = 0; op < 4; op++) {
             polygonA = a;
             polygonB = b;
-            reportsSeen = 0;
-            int16_t returned = runOperation(op);
+            const Outcome outcome = runProgramOperation(programEngine(), op);
+            const int16_t returned = resultCount;
             tally.runs++;
-            tally.secondPasses += secondPass.ran;
-            tally.rescued += secondPass.kept;
+            tally.secondPasses += programEngine().secondPassRan();
+            tally.rescued += programEngine().secondPassKept();
             std::string pair = "op " + std::to_string(op) + "\n  A " + describePolygon(a) +
                                "\n  B " + describePolygon(b);
-            EXPECT_EQ(reportsSeen, returned < 0 ? 1 : 0) << pair;
+            EXPECT_EQ(isFailure(outcome), returned < 0) << pair;
             if (returned < 0) {
-                if (isLimitReport(lastReport)) {
+                if (isLimit(outcome)) {
                     tally.limits++;
                 } else {
                     tally.failed++;
-                    ADD_FAILURE() << lastReport << " on " << pair;
+                    ADD_FAILURE() << "outcome " << static_cast<int>(outcome) << " on " << pair;
                 }
                 continue;
             }

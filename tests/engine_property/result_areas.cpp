@@ -2,7 +2,17 @@
 
 #include <cmath>
 
+#include "engine/engine_work.h"
 #include "geometry/tolerance.h"
+
+Engine& programEngine() {
+    static Engine engine(EngineMode::Program);
+    return engine;
+}
+
+const ProgramWork& programWork() {
+    return *workOf(programEngine()).program;
+}
 
 GEOSGeometry* toGeos(GEOSContextHandle_t geos, const Polygon& poly) {
     GEOSCoordSequence* ring = GEOSCoordSeq_create_r(geos, poly.count + 1, 2);
@@ -63,8 +73,8 @@ double resultArea() {
 
 int placedEdges() {
     int placed = 0;
-    for (int i = 0; i < edgeCount; i++) {
-        placed += edgeUsed[i] == 1 && edgeList[i].cancelled == 0;
+    for (const Edge& edge : programWork().edges) {
+        placed += edge.used == 1 && edge.cancelled == 0;
     }
     return placed;
 }

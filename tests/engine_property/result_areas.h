@@ -1,10 +1,18 @@
 #pragma once
 
-// Areas of pairs and results, the engine's beside GEOS's, for the tests that compare them.
+// Areas of pairs and results, the engine's beside GEOS's, for the tests that compare them,
+// and the program-mode engine those tests run.
 
 #include <geos_c.h>
 
+#include "engine/engine.h"
+#include "engine/program_work.h"
 #include "geometry/workspace.h"
+
+// The engine, kept for the whole test program as the program keeps its own, and the storage
+// its steps leave after a run.
+Engine& programEngine();
+const ProgramWork& programWork();
 
 GEOSGeometry* toGeos(GEOSContextHandle_t geos, const Polygon& poly);
 // The area operation (an operation code) leaves of a and b, as GEOS computes it.

@@ -1,8 +1,8 @@
 #include "ui/commands/operation_command.h"
 
-#include "engine/operation.h"
+#include "engine/engine.h"
 #include "engine/operation_input.h"
-#include "engine/report.h"
+#include "engine/program_operation.h"
 #include "geometry/workspace.h"
 #include "ui/colours.h"
 #include "ui/commands/engine_report.h"
@@ -12,6 +12,16 @@
 #include "ui/menu.h"
 #include "ui/message_wait.h"
 #include "ui/screen.h"
+
+namespace {
+
+// The program's engine, kept for the whole run so that its storage is reused.
+Engine& programEngine() {
+    static Engine engine(EngineMode::Program);
+    return engine;
+}
+
+}  // namespace
 
 void operationCommand() {
     currentOperation = static_cast<int16_t>(selectedItem - ITEM_INTERSECTION);
@@ -25,10 +35,10 @@ void operationCommand() {
     }
     const char* name = operationNames[currentOperation];
     drawTextf(messageX, messageY, CALCULATING_COLOUR, "Calculating %s ", name);
-    setReportHook(showEngineFailure);
     noteEngineCall();
-    runOperation(currentOperation);
-    noteEngineOutcome();
+    const Outcome outcome = runProgramOperation(programEngine(), currentOperation);
+    noteEngineOutcome(programEngine());
+    showEngineFailure(outcome);
     if (resultCount == 0) {
         clearMessage(messageX, messageY);
         drawTextf(messageX, messageY, MESSAGE_COLOUR, "%s not found. Press any key to continue",
