@@ -1,7 +1,7 @@
 # The two set-up commands of the README, and a few more for developers.
 #   make run      install what the program needs, build it, open it
 #   make web      install what the page needs, build it in build-web/page/
-#   make test     install everything, build the four builds, run every suite
+#   make test     install everything, build the five builds, run every suite
 #   make install  install the programs under PREFIX (default /usr/local)
 #   make uninstall  remove them from PREFIX again
 #   make bench    build and run the benchmarks (tables also in build-bench/bench/*.md)
@@ -23,7 +23,7 @@ test: WERROR := ON
 CLANGXX ?= $(shell command -v clang++ || ls -v /usr/bin/clang++-[0-9]* 2>/dev/null | tail -n 1)
 CLANGC  ?= $(patsubst %clang++,%clang,$(subst clang++-,clang-,$(CLANGXX)))
 
-.PHONY: run web test install uninstall programs bench fuzz deps-run deps-web deps-test build build-asan build-bench build-fuzz format
+.PHONY: run web test install uninstall programs bench fuzz deps-run deps-web deps-test build build-asan build-tsan build-bench build-fuzz format
 
 deps-run:
 	@bash scripts/install-deps.sh run
@@ -80,6 +80,14 @@ build-asan: deps-test
 		-DVOXTELA_WERROR=$(WERROR)
 	@$(STAGE) "Building build-asan/" $(LOGS)/build-asan.log cmake --build build-asan -j $(JOBS)
 
+# The engine's thread test alone under ThreadSanitizer: two engines on two threads at once.
+build-tsan: deps-test
+	@$(STAGE) "Configuring build-tsan/ (thread sanitizer)" $(LOGS)/configure-tsan.log \
+		$(CONFIGURE) -B build-tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVOXTELA_THREAD_SANITIZER=ON \
+		-DVOXTELA_TESTS=OFF -DVOXTELA_WERROR=$(WERROR)
+	@$(STAGE) "Building build-tsan/" $(LOGS)/build-tsan.log \
+		cmake --build build-tsan -j $(JOBS) --target engine_thread_tests
+
 build-fuzz: deps-test
 	@[ -n "$(CLANGXX)" ] || { echo "No clang++ is installed (scripts/install-deps.sh test installs it)"; exit 1; }
 	@$(STAGE) "Configuring build-fuzz/ (clang, libFuzzer)" $(LOGS)/configure-fuzz.log \
@@ -109,7 +117,7 @@ tests/web/node_modules/.package-lock.json: tests/web/package.json tests/web/pack
 
 # The fuzz targets run briefly on their corpora, all at once, so a regression shows here.
 test: TEST_START := $(shell date +%s)
-test: build build-asan build-fuzz web tests/web/node_modules/.package-lock.json
+test: build build-asan build-tsan build-fuzz web tests/web/node_modules/.package-lock.json
 	@bash scripts/run-suites.sh $(JOBS) 30 $(TEST_START)
 
 # The engine against its peers in a Release build (-O3, the same flags for the engine and

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# The suites of make test, once the three builds are there. Each runs with one line of
+# The suites of make test, once the builds are there. Each runs with one line of
 # progress and its whole output in a log file; the summary at the end gives every suite's
 # verdict with its counts, the logs, and the time since START (seconds since the epoch).
 # Exit status 1 when any suite failed.
@@ -49,6 +49,7 @@ ctest_suite "normal build" build "$logs/test-normal.log" -LE 'window|monkey'
 ctest_suite "window test" build "$logs/test-window.log" -L window
 ctest_suite "monkey test" build "$logs/test-monkey.log" -L monkey
 ctest_suite "sanitizer build" build-asan "$logs/test-sanitizer.log" -LE 'window|setup'
+ctest_suite "thread sanitizer" build-tsan "$logs/test-threads.log"
 
 # ctest gives every test a process of its own; here each program runs whole, shuffled.
 programs_log=$logs/test-one-process.log
