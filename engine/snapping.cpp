@@ -50,8 +50,8 @@ void fileTarget(const Polygon& poly, double widening, SnapTarget* target) {
              b++) {
             target->sides[b][target->sideCount[b]++] = static_cast<uint8_t>(i);
         }
-        const int top = bandOf(target->bands, poly.y[i] + reach);
-        for (int b = bandOf(target->bands, poly.y[i] - reach); b <= top; b++) {
+        const int highest = bandOf(target->bands, poly.y[i] + reach);
+        for (int b = bandOf(target->bands, poly.y[i] - reach); b <= highest; b++) {
             target->vertices[b][target->vertexCount[b]++] = static_cast<uint8_t>(i);
         }
     }

@@ -33,8 +33,8 @@ Polygon starPolygon(Random* random, int maxVertices, double gridStep) {
     std::sort(angles.begin(), angles.end());
     for (int i = 0; i < n; i++) {
         const double r = random->uniform(0.05, 0.28);
-        double x = cx + r * std::cos(angles[i]);
-        double y = cy + r * std::sin(angles[i]);
+        double x = cx + r * std::cos(angles[static_cast<size_t>(i)]);
+        double y = cy + r * std::sin(angles[static_cast<size_t>(i)]);
         if (gridStep > 0) {
             x = snap(x, gridStep);
             y = snap(y, gridStep);

@@ -40,9 +40,9 @@ std::vector<std::pair<Point, Point>> hostileOffers(Random* random) {
         for (int k = 0; k < length; k++) {
             nodes.push_back(random->below(25));
         }
-        for (int k = 0; k < length; k++) {
+        for (size_t k = 0; k < nodes.size(); k++) {
             offers.push_back(
-                {jittered(random, nodes[k]), jittered(random, nodes[(k + 1) % length])});
+                {jittered(random, nodes[k]), jittered(random, nodes[(k + 1) % nodes.size()])});
         }
     }
     // Half the lists only hold whole walks, which assembly can use up.
@@ -52,9 +52,10 @@ std::vector<std::pair<Point, Point>> hostileOffers(Random* random) {
         offers.push_back(
             {jittered(random, random->below(25)), jittered(random, random->below(25))});
     }
-    for (int k = static_cast<int>(offers.size()) - 1; k > 0; k--) {
+    for (size_t k = offers.size(); k-- > 1;) {
         if (random->below(3) == 0) {
-            std::swap(offers[k], offers[random->below(k + 1)]);
+            std::swap(offers[k],
+                      offers[static_cast<size_t>(random->below(static_cast<int>(k) + 1))]);
         }
         if (stray && random->below(6) == 0) {
             offers.push_back({offers[k].second, offers[k].first});

@@ -81,7 +81,7 @@ TEST_P(AssemblyCases, ChainsStoredEdgesIntoOneLoop) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Examples, AssemblyCases, ::testing::ValuesIn(assemblyCases()),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& c) { return c.param.name; });
 
 class AssembleComponent : public StoredEdges {};
 

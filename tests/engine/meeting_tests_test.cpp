@@ -46,7 +46,7 @@ TEST_P(OnSegmentCases, DistanceBandAgainstTheKernelsBand) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, OnSegmentCases, ::testing::ValuesIn(onSegmentCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& c) { return std::string(c.param.name); });
 
 // Two short sides crossing at right angles: their lengths multiply to 2e-8, so the kernel
 // takes them as parallel and finds a's two ends on b; by the angle they cross in their middle.

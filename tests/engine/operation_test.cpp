@@ -189,7 +189,7 @@ TEST_P(OperationCases, GivesComponentsInOrderAndLeavesB) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Examples, OperationCases, ::testing::ValuesIn(operationCases()),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& c) { return c.param.name; });
 
 TEST(WorkedExample, SameResultsInEveryOrderOfOperations) {
     loadPair(workedA, workedB);

@@ -54,8 +54,8 @@ std::string describeRun(const Engine& engine, int16_t operation, Outcome outcome
 }
 
 uint64_t fold(uint64_t hash, const std::string& text) {
-    for (unsigned char c : text) {
-        hash = (hash ^ c) * 0x100000001b3ull;
+    for (const char c : text) {
+        hash = (hash ^ static_cast<unsigned char>(c)) * 0x100000001b3ull;
     }
     return (hash ^ '\n') * 0x100000001b3ull;
 }

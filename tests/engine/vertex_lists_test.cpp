@@ -141,7 +141,7 @@ TEST_P(RingCases, EveryMeetingPointOnBothRingsInBoundaryOrder) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Examples, RingCases, ::testing::ValuesIn(ringCases()),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& c) { return c.param.name; });
 
 // A ring of the four corners of the unit-square frame.
 void frameRing(VertexList* list) {

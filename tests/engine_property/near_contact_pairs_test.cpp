@@ -173,6 +173,6 @@ TEST_P(NearContactPairs, EveryOperationAnswersWithGeosArea) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Pairs, NearContactPairs, ::testing::ValuesIn(pairs),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& c) { return std::string(c.param.name); });
 
 }  // namespace

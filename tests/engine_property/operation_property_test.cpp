@@ -41,8 +41,8 @@ Polygon randomPolygon(Random* random, double gridStep) {
     std::sort(angles.begin(), angles.end());
     for (int i = 0; i < n; i++) {
         double r = random->uniform(0.05, 0.28);
-        double x = cx + r * std::cos(angles[i]);
-        double y = cy + r * std::sin(angles[i]);
+        double x = cx + r * std::cos(angles[static_cast<size_t>(i)]);
+        double y = cy + r * std::sin(angles[static_cast<size_t>(i)]);
         if (gridStep > 0) {
             x = std::round(x / gridStep) * gridStep;
             y = std::round(y / gridStep) * gridStep;
@@ -308,7 +308,7 @@ Polygon nearContactPartner(Random* random, const Polygon& a, double distance) {
     }
     int moved = 1 + static_cast<int>(random->next() % 3);
     for (int k = 0; k < moved; k++) {
-        int i = static_cast<int>(random->next() % b.count);
+        int i = static_cast<int>(random->next() % static_cast<uint64_t>(b.count));
         Point foot = {};
         Point normal = {};
         nearestBoundaryPoint(a, {b.x[i], b.y[i]}, &foot, &normal);

@@ -15,9 +15,10 @@ const ProgramWork& programWork() {
 }
 
 GEOSGeometry* toGeos(GEOSContextHandle_t geos, const Polygon& poly) {
-    GEOSCoordSequence* ring = GEOSCoordSeq_create_r(geos, poly.count + 1, 2);
-    for (int i = 0; i <= poly.count; i++) {
-        GEOSCoordSeq_setXY_r(geos, ring, i, poly.x[i % poly.count], poly.y[i % poly.count]);
+    const unsigned int count = static_cast<unsigned int>(poly.count);
+    GEOSCoordSequence* ring = GEOSCoordSeq_create_r(geos, count + 1, 2);
+    for (unsigned int i = 0; i <= count; i++) {
+        GEOSCoordSeq_setXY_r(geos, ring, i, poly.x[i % count], poly.y[i % count]);
     }
     return GEOSGeom_createPolygon_r(geos, GEOSGeom_createLinearRing_r(geos, ring), nullptr, 0);
 }

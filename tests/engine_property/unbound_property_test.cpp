@@ -16,9 +16,10 @@
 namespace {
 
 GEOSGeometry* ringToGeos(GEOSContextHandle_t geos, const std::vector<Point>& ring) {
-    GEOSCoordSequence* sequence = GEOSCoordSeq_create_r(geos, ring.size() + 1, 2);
-    for (size_t i = 0; i <= ring.size(); i++) {
-        const Point& p = ring[i % ring.size()];
+    const unsigned int count = static_cast<unsigned int>(ring.size());
+    GEOSCoordSequence* sequence = GEOSCoordSeq_create_r(geos, count + 1, 2);
+    for (unsigned int i = 0; i <= count; i++) {
+        const Point& p = ring[i % count];
         GEOSCoordSeq_setXY_r(geos, sequence, i, p.x, p.y);
     }
     return GEOSGeom_createPolygon_r(geos, GEOSGeom_createLinearRing_r(geos, sequence), nullptr, 0);
@@ -185,9 +186,8 @@ INSTANTIATE_TEST_SUITE_P(Families, UnboundPairs,
                                            FamilySize{LargeFamily::Smooth, "smooth", 4000},
                                            FamilySize{LargeFamily::Combs, "combs", 100},
                                            FamilySize{LargeFamily::Combs, "combs", 4000}),
-                         [](const auto& info) {
-                             return std::string(info.param.name) +
-                                    std::to_string(info.param.vertices);
+                         [](const auto& c) {
+                             return std::string(c.param.name) + std::to_string(c.param.vertices);
                          });
 
 }  // namespace
