@@ -105,7 +105,8 @@ void selectEdges(ProgramWork* work, const VertexList& list, int16_t keep,
     const VertexNode* nodes = list.nodes.data();
     uint32_t s = 0;
     uint32_t d = nodes[s].next;
-    for (size_t step = 0; step < list.nodes.size(); step++) {
+    const size_t count = list.nodes.size();
+    for (size_t step = 0; step < count; step++) {
         if (pieceIsKept(work, nodes[s], nodes[d], keep, otherLocator, otherRing)) {
             addEdge(work, {nodes[s].x, nodes[s].y}, {nodes[d].x, nodes[d].y});
         }

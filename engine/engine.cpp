@@ -32,8 +32,8 @@ void copyInto(Polygon* poly, std::span<const Point> ring) {
 // The program's own computation, on its own copies of the pair.
 Outcome computeProgram(Engine::Work* work, Operation operation, std::span<const Point> a,
                        std::span<const Point> b) {
-    work->resultVertices.clear();
     work->components.clear();
+    work->resultVertices.clear();
     work->meetingPoints.clear();
     work->pieces.clear();
     work->secondPassRan = false;
@@ -49,14 +49,23 @@ Outcome computeProgram(Engine::Work* work, Operation operation, std::span<const 
     work->secondPassRan = program.secondPass.ran;
     work->secondPassKept = program.secondPass.kept;
     work->turnedB = program.turnedB;
-    for (int16_t k = 0; k < program.resultCount; k++) {
+    const int16_t count = program.resultCount > 0 ? program.resultCount : 0;
+    uint32_t vertices = 0;
+    for (int16_t k = 0; k < count; k++) {
+        vertices += static_cast<uint32_t>(program.results[k].count);
+    }
+    work->components.resize(static_cast<size_t>(count));
+    work->resultVertices.resize(vertices);
+    Point* to = work->resultVertices.data();
+    uint32_t first = 0;
+    for (int16_t k = 0; k < count; k++) {
         const Polygon& loop = program.results[k];
-        work->components.push_back({static_cast<uint32_t>(work->resultVertices.size()),
-                                    static_cast<uint32_t>(loop.count),
-                                    program.resultIsHole[k] == 1});
-        for (int16_t i = 0; i < loop.count; i++) {
-            work->resultVertices.push_back({loop.x[i], loop.y[i]});
+        const uint32_t n = static_cast<uint32_t>(loop.count);
+        work->components[static_cast<size_t>(k)] = {first, n, program.resultIsHole[k] == 1};
+        for (uint32_t i = 0; i < n; i++) {
+            to[first + i] = {loop.x[i], loop.y[i]};
         }
+        first += n;
     }
     return outcome;
 }

@@ -55,14 +55,16 @@ namespace {
 // builds), and then *end is the last node reached.
 size_t collectInsertedNodes(ProgramWork* work, const VertexList& list, uint32_t start,
                             uint32_t* end) {
-    if (work->stretchNodes.size() < list.nodes.size()) {
+    const size_t count = list.nodes.size();
+    if (work->stretchNodes.size() < count) {
         work->stretchNodes.resize(list.nodes.capacity());
     }
     uint32_t* inserted = work->stretchNodes.data();
     const VertexNode* nodes = list.nodes.data();
+    const uint32_t vertices = list.vertices;
     size_t n = 0;
     uint32_t k = nodes[start].next;
-    while (k >= list.vertices && n < list.nodes.size()) {
+    while (k >= vertices && n < count) {
         // Insertion sort: a stretch holds few points, and these come mostly in index order.
         size_t at = n++;
         while (at > 0 && inserted[at - 1] > k) {
@@ -167,8 +169,10 @@ int64_t locateOnEdge(ProgramWork* work, const VertexList& list, Point p, const S
 
 void indexNodes(VertexList* list) {
     clearXIndex(&list->byX);
-    for (uint32_t k = 0; k < list->nodes.size(); k++) {
-        addToXIndex(&list->byX, k, list->nodes[k].x);
+    const uint32_t count = static_cast<uint32_t>(list->nodes.size());
+    const VertexNode* nodes = list->nodes.data();
+    for (uint32_t k = 0; k < count; k++) {
+        addToXIndex(&list->byX, k, nodes[k].x);
     }
 }
 
@@ -185,10 +189,17 @@ int nodeAt(const VertexList& list, const XStretches& near, Point p) {
     return found;
 }
 
-// Appends p and splices it in after node `after`, filed by its stretch of x.
-void appendAfter(VertexList* list, Point p, int16_t location, uint32_t after, int64_t stretch) {
+// Appends (x, y) and splices it in after node `after`, filed by its stretch of x. The point
+// comes as two numbers: a Point passed by value went through memory to be read back as one
+// pair, and the read waited on the two writes each time.
+void appendAfter(VertexList* list, double x, double y, int16_t location, uint32_t after,
+                 int64_t stretch) {
     const uint32_t n = static_cast<uint32_t>(list->nodes.size());
-    list->nodes.push_back({p.x, p.y, location, list->nodes[after].next});
+    VertexNode& node = list->nodes.emplace_back();
+    node.x = x;
+    node.y = y;
+    node.location = location;
+    node.next = list->nodes[after].next;
     list->nodes[after].next = n;
     addToXStretch(&list->byX, n, stretch);
 }
@@ -200,7 +211,7 @@ int insertAfter(VertexList* list, Point p, int16_t location, uint32_t after) {
     if (nodeAt(*list, near, p)) {
         return 0;
     }
-    appendAfter(list, p, location, after, near.own);
+    appendAfter(list, p.x, p.y, location, after, near.own);
     return 1;
 }
 
@@ -225,7 +236,7 @@ int insertOnEdge(ProgramWork* work, VertexList* list, const Point& p, uint32_t s
             return 0;
         }
     }
-    appendAfter(list, p, 0, after, xStretchOf(p.x));
+    appendAfter(list, p.x, p.y, 0, after, xStretchOf(p.x));
     return 1;
 }
 

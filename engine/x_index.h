@@ -84,16 +84,17 @@ inline XStretches xStretchesNear(double x) {
     return {first, xStretchOf(x + 2 * EPSILON), xStretchOf(x)};
 }
 
+// The links past the items entered since are never followed, so they stay as they are: the
+// room for them is there from the last run on.
 inline void clearXIndex(XIndex* index) {
     std::fill(index->firstLink, index->firstLink + X_BUCKETS, 0);
-    index->nextLink.clear();
 }
 
 inline void addToXStretch(XIndex* index, uint32_t item, int64_t stretch) {
     const int bucket = xBucketOf(stretch);
     const XIndex::Link link = item + 1;
     if (index->nextLink.size() <= item) {
-        index->nextLink.resize(item + 1);
+        index->nextLink.resize(std::max<size_t>(item + 1, 2 * index->nextLink.size()));
     }
     if (index->firstLink[bucket] == 0) {
         index->firstLink[bucket] = link;
