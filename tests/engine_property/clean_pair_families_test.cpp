@@ -18,9 +18,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/operation.h"
 #include "engine/operation_input.h"
-#include "engine/report.h"
+#include "engine/program_operation.h"
 #include "geometry/exact_predicates.h"
 #include "geometry/polygon_shape.h"
 #include "geometry/workspace.h"
@@ -108,11 +107,6 @@ bool ringsValid() {
     return true;
 }
 
-int reports = 0;
-void countReport(const char*, ReportPlace) {
-    reports++;
-}
-
 // The four operations on one pair, into the tally.
 void runPair(GEOSContextHandle_t geos, const Polygon& a, const Polygon& b, Tally* tally) {
     if (polygonUsable(a) != INPUT_USABLE || polygonUsable(b) != INPUT_USABLE || !clean(a) ||
@@ -127,9 +121,9 @@ void runPair(GEOSContextHandle_t geos, const Polygon& a, const Polygon& b, Tally
     for (int16_t op = 0; op < 4; op++) {
         polygonA = a;
         polygonB = b;
-        reports = 0;
         tally->runs++;
-        if (runOperation(op) < 0) {
+        runProgramOperation(programEngine(), op);
+        if (resultCount < 0) {
             tally->failed++;
             continue;
         }
@@ -278,7 +272,6 @@ const NamedFamily families[] = {
 
 TEST(CleanPairFamilies, NoFailureNoGrossAreaNoInvalidRing) {
     GEOSContextHandle_t geos = GEOS_init_r();
-    setReportHook(countReport);
     Random random = {20270103};
     std::printf("%-24s %6s %6s %8s %6s %8s %8s\n", "family", "runs", "failed", "off area", "gross",
                 "invalid", "identity");
@@ -297,7 +290,6 @@ TEST(CleanPairFamilies, NoFailureNoGrossAreaNoInvalidRing) {
         EXPECT_EQ(tally.grossArea, 0) << family.name;
         EXPECT_EQ(tally.invalidRings, 0) << family.name;
     }
-    setReportHook(nullptr);
     GEOS_finish_r(geos);
 }
 
