@@ -39,8 +39,8 @@ bool sameRecord(const Record& p, const Record& q) {
            std::equal(p.components.begin(), p.components.end(), q.components.begin(),
                       q.components.end(), sameComponent) &&
            p.vertices.size() == q.vertices.size() &&
-           std::memcmp(p.vertices.data(), q.vertices.data(), p.vertices.size() * sizeof(Point)) ==
-               0;
+           (p.vertices.empty() || std::memcmp(p.vertices.data(), q.vertices.data(),
+                                              p.vertices.size() * sizeof(Point)) == 0);
 }
 
 // B as A with every vertex moved by a fraction of the tolerance: near contact all round.
