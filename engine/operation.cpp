@@ -45,15 +45,16 @@ int16_t holeMark(Operation operation, int16_t componentOrientation, int16_t orie
 }
 
 // Whether the k components written pass the result check against the given pair.
-int resultChecks(const ProgramWork& work, Operation operation, int16_t k) {
+int resultChecks(ProgramWork* work, Operation operation, int16_t k) {
     LoopView loops[MAX_RESULTS];
     for (int16_t i = 0; i < k; i++) {
-        const Polygon& loop = work.results[i];
-        loops[i] = {loop.x, loop.y, loop.count, work.resultIsHole[i] == 1};
+        const Polygon& loop = work->results[i];
+        loops[i] = {loop.x, loop.y, loop.count, work->resultIsHole[i] == 1};
     }
-    const RingView a = {work.polygonA.x, work.polygonA.y, work.polygonA.count};
-    const RingView b = {work.polygonB.x, work.polygonB.y, work.polygonB.count};
-    return resultIsSound(codeOfOperation(operation), {&a, 1}, {&b, 1}, loops, k);
+    const RingView a = {work->polygonA.x, work->polygonA.y, work->polygonA.count};
+    const RingView b = {work->polygonB.x, work->polygonB.y, work->polygonB.count};
+    return resultIsSound(codeOfOperation(operation), {&a, 1}, {&b, 1}, loops, k,
+                         &work->resultCheck);
 }
 
 // Chains the selected edges into result slots, counting them in *k: 1 done, -1 failed.
@@ -87,7 +88,7 @@ Outcome runPass(ProgramWork* work, const Polygon& a, const Polygon& b, PassRules
         selectEdges(work, work->listB, keptLocationOfB(operation), work->locatorA, work->listA);
         status = assembleComponents(work, operation, orientationA, k);
     }
-    if (status > 0 && !resultChecks(*work, operation, *k)) {
+    if (status > 0 && !resultChecks(work, operation, *k)) {
         status = failPass(work, Outcome::ResultInvalid);
     }
     if (status < 0) {

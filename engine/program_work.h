@@ -13,6 +13,7 @@
 #include "engine/outcome.h"
 #include "engine/pass_rules.h"
 #include "engine/point_location.h"
+#include "engine/result_check.h"
 #include "engine/snapping.h"
 #include "engine/x_index.h"
 #include "geometry/workspace.h"
@@ -77,8 +78,9 @@ struct ProgramWork {
     // The loop being chained, before its clean-up: one vertex per stored edge at most.
     std::vector<double> loopX;
     std::vector<double> loopY;
-    // The other polygon's sides and vertices for snapping.
+    // The other polygon's sides and vertices for snapping, and the result check's storage.
     SnapTarget snapTarget;
+    ResultCheckScratch resultCheck;
 
     // The rules of the pass under way, what edge selection saw of the steps' agreement, and
     // why the pass failed (a step that fails records it and returns -1).
