@@ -7,6 +7,7 @@
 #include "engine/pass_rules.h"
 #include "engine/result_check.h"
 #include "engine/second_pass.h"
+#include "engine/shared_side_joining.h"
 #include "engine/snapping.h"
 #include "engine/vertex_lists.h"
 #include "geometry/polygon_shape.h"
@@ -57,8 +58,11 @@ int resultChecks(ProgramWork* work, Operation operation, int16_t k) {
                          &work->resultCheck);
 }
 
-// Chains the selected edges into result slots, counting them in *k: 1 done, -1 failed.
+// Chains the selected edges into result slots, counting them in *k: 1 done, -1 failed. A
+// result of more than MAX_RESULTS components is chained once more with its shared stretches
+// cut to cancel (shared_side_joining.h) before it is refused.
 int assembleComponents(ProgramWork* work, Operation operation, int16_t orientationA, int16_t* k) {
+    bool joined = false;
     for (;;) {
         const int c = assembleComponent(work, *k);
         if (c <= 0) {
@@ -67,8 +71,15 @@ int assembleComponents(ProgramWork* work, Operation operation, int16_t orientati
         work->resultIsHole[*k] =
             holeMark(operation, loopOrientation(work->results[*k]), orientationA);
         (*k)++;
-        if (*k == MAX_RESULTS) {
-            return someEdgeIsFree(*work) ? failPass(work, Outcome::TooManyComponents) : 1;
+        if (*k == MAX_RESULTS && someEdgeIsFree(*work)) {
+            if (joined) {
+                return failPass(work, Outcome::TooManyComponents);
+            }
+            joined = true;
+            cutEdgesAtSharedEnds(work);
+            *k = 0;
+        } else if (*k == MAX_RESULTS) {
+            return 1;
         }
     }
 }

@@ -7,6 +7,7 @@
 
 #include "engine/component_assembly.h"
 #include "engine/edge_selection.h"
+#include "engine/shared_side_joining.h"
 #include "engine_test_support.h"
 
 namespace {
@@ -117,6 +118,22 @@ TEST_F(AddEdge, ANewPassStoresAfresh) {
     ASSERT_EQ(work->edges.size(), 1u);
     EXPECT_EQ(work->edges[0].used, 0);
     EXPECT_EQ(work->edges[0].cancelled, 0);
+}
+
+class SharedSides : public StoredEdges {};
+
+// Two squares side by side whose shared side A stores whole and B in two pieces: no piece has
+// its reverse stored, so the side stays and splits the union in two; cut at each other's ends,
+// the pieces cancel and one outline is left.
+TEST_F(SharedSides, CutAtEachOthersEndsTheyCancel) {
+    storeChain({{0.2, 0.2}, {0.5, 0.2}, {0.5, 0.5}, {0.2, 0.5}}, true);
+    storeChain({{0.5, 0.2}, {0.8, 0.2}, {0.8, 0.5}, {0.5, 0.5}, {0.5, 0.35}}, true);
+    cutEdgesAtSharedEnds(work.get());
+    ASSERT_EQ(assembleComponent(work.get(), 0), 1);
+    EXPECT_TRUE(samePoints(polygonPoints(work->results[0]),
+                           {{0.2, 0.2}, {0.8, 0.2}, {0.8, 0.5}, {0.2, 0.5}}))
+        << describe(polygonPoints(work->results[0]));
+    EXPECT_EQ(assembleComponent(work.get(), 1), 0);
 }
 
 }  // namespace
