@@ -43,7 +43,10 @@ void cutEdgesAtSharedEnds(ProgramWork* work) {
         }
         cuts[i].push_back({t, p});
     }
+    // The edge list starts afresh; what the pass saw of its steps' agreement stands.
+    const bool unmatched = work->unmatchedSharedPiece;
     startPass(work, work->rules);
+    work->unmatchedSharedPiece = unmatched;
     for (size_t i = 0; i < given.size(); i++) {
         std::sort(cuts[i].begin(), cuts[i].end(),
                   [](const auto& p, const auto& q) { return p.first < q.first; });

@@ -3,10 +3,8 @@
 // program's limits) is folded into one digest per
 // family: its returned count, its message, whether a second pass ran and was kept, every bit of
 // its components and of B as the run left it. The digests in program_digests.txt are those of
-// the build before the engine became an object, but for the limits family's: two of its runs,
-// refused for too many components before and after, no longer run a second pass since the
-// loops along shared sides are joined before that refusal. VOXTELA_DUMP=FILE writes every run
-// in full, for a comparison line by line with another build's.
+// the build before the engine became an object; VOXTELA_DUMP=FILE writes every run in full, for
+// a comparison line by line with another build's.
 
 #include <gtest/gtest.h>
 
