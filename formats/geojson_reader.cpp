@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "formats/input_kind.h"
+#include "formats/pair_file_text.h"
 
 using simdjson::error_code;
 namespace ondemand = simdjson::ondemand;
@@ -178,8 +179,7 @@ bool readCoordinates(ondemand::value value, Members* members, Refusal* refusal) 
         return readPolygonRings(value, &members->coordinates.emplace_back(), refusal);
     }
     if (members->depth != 4) {
-        return refusal->structure("coordinates nest " + std::to_string(members->depth) +
-                                  " arrays deep, as no Polygon or MultiPolygon does");
+        return true;  // refused once the type is known, which may name the fault better
     }
     ondemand::array polygons;
     if (error_code e = value.get_array().get(polygons)) {
@@ -246,6 +246,10 @@ bool shapeOfMembers(Members* members, Shape* shape, Refusal* refusal, bool featu
     }
     if (!members->haveCoordinates) {
         return refusal->structure("a " + members->type + " without \"coordinates\"");
+    }
+    if (members->depth != 0 && members->depth != 3 && members->depth != 4) {
+        return refusal->structure("coordinates nest " + std::to_string(members->depth) +
+                                  " arrays deep, as no Polygon or MultiPolygon does");
     }
     if (members->depth != 0 && members->depth != (polygon ? 3 : 4)) {
         return refusal->structure("the coordinates of a " + members->type + " nest " +
@@ -353,6 +357,40 @@ bool atDocumentEnd(ondemand::document* document, Refusal* refusal) {
            refusal->syntax(simdjson::TRAILING_CONTENT);
 }
 
+// The id of a line that is not JSON, where the line starts as an answer can name it:
+// {"id": then a number or a string without escapes; "null" otherwise.
+std::string idOfText(std::string_view line) {
+    line = skipBlanks(line);
+    if (line.empty() || line[0] != '{') {
+        return "null";
+    }
+    line = skipBlanks(line.substr(1));
+    if (line.substr(0, 4) != "\"id\"") {
+        return "null";
+    }
+    line = skipBlanks(line.substr(4));
+    if (line.empty() || line[0] != ':') {
+        return "null";
+    }
+    line = skipBlanks(line.substr(1));
+    size_t end = 0;
+    if (!line.empty() && line[0] == '"') {
+        end = line.find_first_of("\"\\", 1);
+        return end != std::string_view::npos && line[end] == '"'
+                   ? std::string(line.substr(0, end + 1))
+                   : "null";
+    }
+    while (end < line.size() &&
+           ((line[end] >= '0' && line[end] <= '9') || line[end] == '-' || line[end] == '.' ||
+            line[end] == 'e' || line[end] == 'E' || line[end] == '+')) {
+        ++end;
+    }
+    double unused;
+    return end > 0 && parseCoordinate(line.substr(0, end), &unused)
+               ? std::string(line.substr(0, end))
+               : "null";
+}
+
 }  // namespace
 
 bool GeoJsonReader::readPair(std::string_view text, ShapePair* pair, std::string* problem) {
@@ -416,6 +454,7 @@ bool GeoJsonReader::readStreamLine(std::string_view line, std::string* id, Shape
     ondemand::document document;
     ondemand::object object;
     if (!rootObject(work.get(), line, &document, &object, &refusal)) {
+        *id = idOfText(line);
         return false;
     }
     bool have[2] = {false, false};
@@ -441,15 +480,20 @@ bool GeoJsonReader::readStreamLine(std::string_view line, std::string* id, Shape
             break;
         }
     }
-    if (!read) {
-        // The id may stand after the member that was refused: look for it alone.
+    if (!read && *id == "null") {
+        // The id may stand after the member that was refused: look for it alone, and in a
+        // line that is no JSON at all, as the text that follows "id":.
         std::string unused;
         Refusal quiet(&unused);
         ondemand::value value;
-        if (*id == "null" && rootObject(work.get(), line, &document, &object, &quiet) &&
+        if (rootObject(work.get(), line, &document, &object, &quiet) &&
             !object.find_field_unordered("id").get(value)) {
             readId(value, id, &quiet);
+        } else {
+            *id = idOfText(line);
         }
+    }
+    if (!read) {
         return false;
     }
     if (!have[0] || !have[1]) {

@@ -98,7 +98,9 @@ class WktReader {
     std::string_view readWord() {
         skip();
         size_t end = 0;
-        while (end < text_.size() && ((text_[end] | 0x20) >= 'a' && (text_[end] | 0x20) <= 'z')) {
+        // Letters and digits, so that a word that is not a keyword is named whole.
+        while (end < text_.size() && (((text_[end] | 0x20) >= 'a' && (text_[end] | 0x20) <= 'z') ||
+                                      (text_[end] >= '0' && text_[end] <= '9'))) {
             ++end;
         }
         const std::string_view word = text_.substr(0, end);

@@ -211,6 +211,8 @@ TEST(StreamLineReading, KeepsTheIdOfEveryLine) {
     EXPECT_FALSE(reader.readStreamLine("{\"id\": [3]}", &id, &pair, &problem));
     EXPECT_EQ(problem, "not GeoJSON: an \"id\" that is not a string or a number");
     EXPECT_FALSE(reader.readStreamLine("{\"id\": 4, \"a\": ", &id, &pair, &problem));
+    EXPECT_EQ(id, "4");
+    EXPECT_FALSE(reader.readStreamLine("[\"id\", 4]", &id, &pair, &problem));
     EXPECT_EQ(id, "null");
 }
 
