@@ -135,8 +135,8 @@ INSTANTIATE_TEST_SUITE_P(
                             polygonWithHole),
                  "not GeoJSON: the coordinates of a MultiPolygon nest as a Polygon's", ""},
         PairCase{
-            "line_string",
-            collection("{\"type\":\"LineString\",\"coordinates\":[[0,0],[1,1]]}", polygonWithHole),
+            "polygon_of_a_line_strings_coordinates",
+            collection("{\"type\":\"Polygon\",\"coordinates\":[[0,0],[1,1]]}", polygonWithHole),
             "not GeoJSON: coordinates nest 2 arrays deep", ""},
         PairCase{"point_geometry",
                  collection("{\"type\":\"Point\",\"coordinates\":[[[0,0]]]}", polygonWithHole),
