@@ -64,14 +64,16 @@ void noteDropped(const char* name, int number, int repeats, bool closing, Cleani
 // but crosses itself, which the checks refuse.
 bool collinear(const RingPoints& ring) {
     const Point& first = ring[0];
+    auto squaredDistance = [&](const Point& p) {
+        return (p.x - first.x) * (p.x - first.x) + (p.y - first.y) * (p.y - first.y);
+    };
     const Point* farthest = &first;
     for (const Point& p : ring) {
-        if (std::hypot(p.x - first.x, p.y - first.y) >
-            std::hypot(farthest->x - first.x, farthest->y - first.y)) {
+        if (squaredDistance(p) > squaredDistance(*farthest)) {
             farthest = &p;
         }
     }
-    const double length = std::hypot(farthest->x - first.x, farthest->y - first.y);
+    const double length = std::sqrt(squaredDistance(*farthest));
     for (const Point& p : ring) {
         const double cross =
             (farthest->x - first.x) * (p.y - first.y) - (farthest->y - first.y) * (p.x - first.x);

@@ -13,10 +13,11 @@ struct EdgeRef {
     uint32_t edge;
 };
 
+// The vertex index steps from a vertex of the ring, at most one round either way.
 Point vertexAt(const PreparedOperand& rings, int ring, int64_t index) {
     const RingPoints& v = rings[ring].vertices;
     const int64_t n = static_cast<int64_t>(v.size());
-    return v[((index % n) + n) % n];
+    return v[index < 0 ? index + n : index >= n ? index - n : index];
 }
 
 Segment segmentOf(const PreparedOperand& rings, EdgeRef e) {
@@ -24,6 +25,10 @@ Segment segmentOf(const PreparedOperand& rings, EdgeRef e) {
     const Point b = vertexAt(rings, e.ring, int64_t{e.edge} + 1);
     return {a.x, a.y, b.x, b.y};
 }
+
+// Up to this many edges a sweep meets them faster than the grid; past it, the grid keeps the
+// work near-linear where many edges span the same stretch of x.
+constexpr size_t SWEEP_LIMIT = 1024;
 
 // The cells an edge's box, widened by the tolerance, covers.
 struct CellRange {
@@ -49,10 +54,29 @@ class EdgeGrid {
         originY_ = minY - EPSILON;
         cellWidth_ = std::max((maxX - minX + 2 * EPSILON) / side_, EPSILON);
         cellHeight_ = std::max((maxY - minY + 2 * EPSILON) / side_, EPSILON);
+        segments_.reserve(edgeCount);
+        boxes_.reserve(edgeCount);
+        for (const EdgeRef& e : edges_) {
+            segments_.push_back(segmentOf(rings, e));
+            boxes_.push_back(segmentBox(segments_.back()));
+        }
+        swept_ = edgeCount <= SWEEP_LIMIT;
+        if (swept_) {
+            std::vector<std::pair<double, uint32_t>> starts(edgeCount);
+            for (uint32_t k = 0; k < edgeCount; ++k) {
+                starts[k] = {boxes_[k].minX, k};
+            }
+            std::sort(starts.begin(), starts.end());
+            order_.resize(edgeCount);
+            for (uint32_t k = 0; k < edgeCount; ++k) {
+                order_[k] = starts[k].second;
+            }
+            return;
+        }
         ranges_.reserve(edgeCount);
         std::vector<uint32_t> counts(static_cast<size_t>(side_) * side_ + 1, 0);
-        for (const EdgeRef& e : edges_) {
-            ranges_.push_back(rangeOf(segmentBox(segmentOf(rings, e))));
+        for (const Box& box : boxes_) {
+            ranges_.push_back(rangeOf(box));
             const CellRange& c = ranges_.back();
             for (int y = c.y0; y <= c.y1; ++y) {
                 for (int x = c.x0; x <= c.x1; ++x) {
@@ -75,19 +99,28 @@ class EdgeGrid {
         }
     }
 
-    // Calls meet(e, f) once for every two edges whose widened boxes share a cell, in the
-    // first cell they share; stops and returns true as soon as meet does.
+    // Calls meet(e, f, segment of e, segment of f) once for every two edges whose boxes lie
+    // within the tolerance of each other, in the first cell they share; stops and returns
+    // true as soon as meet does.
     template <typename Meet>
     bool anyPair(Meet meet) const {
+        if (swept_) {
+            return anyPairBySweep(meet);
+        }
         for (int y = 0; y < side_; ++y) {
             for (int x = 0; x < side_; ++x) {
                 const size_t cell = cellIndex(x, y);
                 for (uint32_t i = start_[cell]; i < start_[cell + 1]; ++i) {
                     for (uint32_t j = i + 1; j < start_[cell + 1]; ++j) {
-                        const CellRange& a = ranges_[members_[i]];
-                        const CellRange& b = ranges_[members_[j]];
+                        const uint32_t e = members_[i];
+                        const uint32_t f = members_[j];
+                        if (boxesApart(boxes_[e], boxes_[f])) {
+                            continue;
+                        }
+                        const CellRange& a = ranges_[e];
+                        const CellRange& b = ranges_[f];
                         if (std::max(a.x0, b.x0) == x && std::max(a.y0, b.y0) == y &&
-                            meet(edges_[members_[i]], edges_[members_[j]])) {
+                            meet(edges_[e], edges_[f], segments_[e], segments_[f])) {
                             return true;
                         }
                     }
@@ -98,6 +131,26 @@ class EdgeGrid {
     }
 
   private:
+    // Few edges are met faster by a sweep across x than filed: each edge against those that
+    // start, in x, before it ends.
+    template <typename Meet>
+    bool anyPairBySweep(Meet meet) const {
+        for (size_t i = 0; i < order_.size(); ++i) {
+            const uint32_t e = order_[i];
+            for (size_t j = i + 1; j < order_.size(); ++j) {
+                const uint32_t f = order_[j];
+                if (clearlyGreater(boxes_[f].minX, boxes_[e].maxX)) {
+                    break;
+                }
+                if (!boxesApart(boxes_[e], boxes_[f]) &&
+                    meet(edges_[e], edges_[f], segments_[e], segments_[f])) {
+                    return true;
+                }
+            }
+        }
+        return false;
+    }
+
     int cellOf(double value, double origin, double size) const {
         const double cell = std::floor((value - origin) / size);
         return static_cast<int>(std::clamp(cell, 0.0, static_cast<double>(side_ - 1)));
@@ -112,6 +165,10 @@ class EdgeGrid {
 
     const PreparedOperand& rings_;
     std::vector<EdgeRef> edges_;
+    std::vector<Segment> segments_;
+    std::vector<Box> boxes_;
+    bool swept_ = false;
+    std::vector<uint32_t> order_;  // by the boxes' left ends, when the edges are swept
     std::vector<CellRange> ranges_;
     std::vector<uint32_t> start_;
     std::vector<uint32_t> members_;
@@ -124,7 +181,7 @@ double cross(Point o, Point a, Point b) {
 }
 
 double distance(Point p, Point q) {
-    return std::hypot(p.x - q.x, p.y - q.y);
+    return std::sqrt((p.x - q.x) * (p.x - q.x) + (p.y - q.y) * (p.y - q.y));
 }
 
 // -1, 0 or 1: the side of p against the line through a and b, 0 within the tolerance of it.
@@ -144,6 +201,16 @@ enum class Meeting { None, Crossing, Touch, Overlap };
 
 Meeting meetSegments(Segment e, Segment f, Point* at) {
     const Point e1 = segmentStart(e), e2 = segmentEnd(e), f1 = segmentStart(f), f2 = segmentEnd(f);
+    // A segment whose ends lie on one side of the other's line, both farther than the
+    // tolerance, keeps that far from the other segment all along: most pairs end here.
+    const double c1 = cross(e1, e2, f1), c2 = cross(e1, e2, f2);
+    const double c3 = cross(f1, f2, e1), c4 = cross(f1, f2, e2);
+    const double besideE = EPSILON * distance(e1, e2);
+    const double besideF = EPSILON * distance(f1, f2);
+    if ((c1 > besideE && c2 > besideE) || (c1 < -besideE && c2 < -besideE) ||
+        (c3 > besideF && c4 > besideF) || (c3 < -besideF && c4 < -besideF)) {
+        return Meeting::None;
+    }
     // The ends that lie on the other segment.
     const Point ends[4] = {e1, e2, f1, f2};
     const bool onOther[4] = {
@@ -164,8 +231,6 @@ Meeting meetSegments(Segment e, Segment f, Point* at) {
         *at = *first;
         return Meeting::Touch;
     }
-    const double c1 = cross(e1, e2, f1), c2 = cross(e1, e2, f2);
-    const double c3 = cross(f1, f2, e1), c4 = cross(f1, f2, e2);
     if ((c1 > 0) == (c2 > 0) || (c3 > 0) == (c4 > 0) || c1 == c2) {
         return Meeting::None;
     }
@@ -212,15 +277,17 @@ bool passesThrough(const PreparedOperand& rings, EdgeRef se, int64_t sv, int t, 
     return withinTurn(q, from, to, before) != withinTurn(q, from, to, after);
 }
 
+uint32_t nextEdge(const PreparedOperand& rings, EdgeRef e) {
+    return e.edge + 1 == rings[e.ring].vertices.size() ? 0 : e.edge + 1;
+}
+
 bool adjacent(const PreparedOperand& rings, EdgeRef e, EdgeRef f) {
-    const uint32_t n = static_cast<uint32_t>(rings[e.ring].vertices.size());
-    return e.ring == f.ring && ((e.edge + 1) % n == f.edge || (f.edge + 1) % n == e.edge);
+    return e.ring == f.ring && (nextEdge(rings, e) == f.edge || nextEdge(rings, f) == e.edge);
 }
 
 // Neighbours p->q and q->r meet at q; they cross when one folds back along the other.
 bool foldsBack(const PreparedOperand& rings, EdgeRef e, EdgeRef f, Point* at) {
-    const uint32_t n = static_cast<uint32_t>(rings[e.ring].vertices.size());
-    const EdgeRef first = (e.edge + 1) % n == f.edge ? e : f;
+    const EdgeRef first = nextEdge(rings, e) == f.edge ? e : f;
     const Point p = vertexAt(rings, first.ring, first.edge);
     const Point q = vertexAt(rings, first.ring, int64_t{first.edge} + 1);
     const Point r = vertexAt(rings, first.ring, int64_t{first.edge} + 2);
@@ -236,12 +303,13 @@ bool foldsBack(const PreparedOperand& rings, EdgeRef e, EdgeRef f, Point* at) {
     return false;
 }
 
-// Whether edges e and f cross, with the place in *at.
-bool edgesCross(const PreparedOperand& rings, EdgeRef e, EdgeRef f, Point* at) {
+// Whether edges e and f, of the segments given, cross, with the place in *at.
+bool edgesCross(const PreparedOperand& rings, EdgeRef e, EdgeRef f, Segment es, Segment fs,
+                Point* at) {
     if (adjacent(rings, e, f)) {
         return foldsBack(rings, e, f, at);
     }
-    const Meeting meeting = meetSegments(segmentOf(rings, e), segmentOf(rings, f), at);
+    const Meeting meeting = meetSegments(es, fs, at);
     if (meeting == Meeting::None) {
         return false;
     }
@@ -258,10 +326,14 @@ bool edgesCross(const PreparedOperand& rings, EdgeRef e, EdgeRef f, Point* at) {
 
 bool findRingCrossing(const PreparedOperand& rings, RingCrossing* crossing) {
     const EdgeGrid grid(rings);
-    return grid.anyPair([&](EdgeRef e, EdgeRef f) {
+    return grid.anyPair([&](EdgeRef e, EdgeRef f, Segment es, Segment fs) {
         Point at;
-        if (!edgesCross(rings, e, f, &at)) {
+        if (!edgesCross(rings, e, f, es, fs, &at)) {
             return false;
+        }
+        // The edge that comes first in the operand is named first.
+        if (f.ring < e.ring || (f.ring == e.ring && f.edge < e.edge)) {
+            std::swap(e, f);
         }
         *crossing = {{e.ring, f.ring}, {e.edge, f.edge}, at};
         return true;

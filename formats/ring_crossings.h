@@ -1,7 +1,8 @@
 #pragma once
 
 // Whether the rings of an operand cross, found in near-linear time: the edges are filed in a
-// grid of about as many cells as there are edges, and only edges that share a cell are met.
+// grid of about as many cells as there are edges, and only edges that share a cell are met
+// (a few edges are swept across x instead).
 //
 // Within a ring no two edges may meet except neighbours at their shared vertex (and those
 // must not fold back along each other). Two rings may touch at points but not cross, nor run

@@ -31,7 +31,9 @@ double distanceToSegment(Point point, Point a, Point b) {
     double t =
         squaredLength > 0 ? ((point.x - a.x) * dx + (point.y - a.y) * dy) / squaredLength : 0;
     t = t < 0 ? 0 : t > 1 ? 1 : t;
-    return std::hypot(point.x - (a.x + t * dx), point.y - (a.y + t * dy));
+    const double ex = point.x - (a.x + t * dx);
+    const double ey = point.y - (a.y + t * dy);
+    return std::sqrt(ex * ex + ey * ey);
 }
 
 int ringLocation(const RingPoints& ring, Point point, double tolerance) {

@@ -60,6 +60,9 @@ class HeightBands {
 }  // namespace
 
 NestingFault findNestingFault(const PreparedOperand& rings, int* ring) {
+    if (rings.size() < 2) {
+        return NestingFault::None;  // one outer ring nests right by itself
+    }
     const HeightBands bands(rings);
     for (int r = 0; r < static_cast<int>(rings.size()); ++r) {
         const RingPoints& v = rings[r].vertices;

@@ -1,5 +1,6 @@
 #include "apps/batch/stream_run.h"
 
+#include <malloc.h>
 #include <sys/stat.h>
 
 #include <cerrno>
@@ -21,18 +22,23 @@
 
 namespace {
 
-// Lines go to the workers in batches, so that a worker takes the lock once for many of them.
-constexpr size_t BATCH_LINES = 64;
+// Lines go to the workers in batches of whole lines read as one block, so that a line is
+// copied once on its way in and a worker takes the lock once for many of them.
 constexpr size_t BATCH_BYTES = 1 << 18;
 // Batches read ahead of the writer, per worker: enough to keep every core busy while one
 // slow pair holds the writer back, few enough to bound the memory.
 constexpr size_t BATCHES_PER_WORKER = 4;
 
+struct LineRef {
+    size_t start;
+    size_t length;  // without its line end
+    size_t number;  // from 1
+};
+
 struct Batch {
-    std::vector<std::string> lines;
-    std::vector<size_t> lineNumbers;
+    std::string text;  // whole lines, each with its line end
+    std::vector<LineRef> lines;
     std::vector<LineAnswer> answers;
-    uint64_t bytes = 0;
     bool taken = false;
     bool done = false;
 };
@@ -75,8 +81,10 @@ class Stream {
             }
             batch->answers.resize(batch->lines.size());
             for (size_t i = 0; i < batch->lines.size(); ++i) {
-                answerLine(batch->lines[i], batch->lineNumbers[i], *arguments_.operation, output_,
-                           &worker, &batch->answers[i]);
+                const LineRef& line = batch->lines[i];
+                answerLine(std::string_view(batch->text).substr(line.start, line.length),
+                           line.number, *arguments_.operation, output_, &worker,
+                           &batch->answers[i]);
             }
             std::lock_guard<std::mutex> lock(mutex_);
             batch->done = true;
@@ -97,12 +105,12 @@ class Stream {
             for (size_t i = 0; i < batch->answers.size(); ++i) {
                 const LineAnswer& answer = batch->answers[i];
                 tallyOne(answer.kind, tally);
-                sayNotes(batch->lineNumbers[i], answer.notes);
+                sayNotes(batch->lines[i].number, answer.notes);
                 written = written && fwrite(answer.text.data(), 1, answer.text.size(), stdout) ==
                                          answer.text.size();
             }
             pairs += batch->answers.size();
-            bytes += batch->bytes;
+            bytes += batch->text.size();
             progress->update(pairs, bytes);
         }
     }
@@ -173,46 +181,65 @@ class Stream {
     bool inputEnded_ = false;
 };
 
-// Reads lines into batches until the input ends; blank lines are no pairs and are passed over.
-// The first pair line fixes the output's format unless the arguments did. false when the
-// input could not be read.
+StreamFormat outputFormat(const BatchArguments& arguments, std::string_view firstLine) {
+    if (!arguments.outputChosen) {
+        return lineFormat(firstLine);
+    }
+    return arguments.output == OutputKind::Wkt ? StreamFormat::Wkt : StreamFormat::GeoJson;
+}
+
+// Files the batch's pair lines; blank lines are no pairs and are passed over. The first pair
+// line fixes the output's format.
+void fileLines(Batch* batch, size_t* lineNumber, bool* formatKnown, const BatchArguments& arguments,
+               Stream* stream) {
+    const std::string_view text = batch->text;
+    for (size_t start = 0; start < text.size();) {
+        size_t end = text.find('\n', start);
+        end = end == std::string_view::npos ? text.size() : end;
+        std::string_view line = text.substr(start, end - start);
+        if (!line.empty() && line.back() == '\r') {
+            line.remove_suffix(1);
+        }
+        ++*lineNumber;
+        if (!skipBlanks(line).empty()) {
+            if (!*formatKnown) {
+                stream->setOutput(outputFormat(arguments, line));
+                *formatKnown = true;
+            }
+            batch->lines.push_back({start, line.size(), *lineNumber});
+        }
+        start = end + 1;
+    }
+}
+
+// Reads the input in blocks until it ends, each batch the whole lines of a block (a line
+// longer than a block makes its batch longer); false when the input could not be read.
 bool readBatches(FILE* input, const BatchArguments& arguments, Stream* stream) {
     bool formatKnown = false;
-    char* line = nullptr;
-    size_t capacity = 0;
-    ssize_t length;
     size_t lineNumber = 0;
-    std::unique_ptr<Batch> batch;
-    while ((length = getline(&line, &capacity, input)) >= 0) {
-        ++lineNumber;
-        std::string_view text(line, static_cast<size_t>(length));
-        const uint64_t bytes = text.size();
-        while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) {
-            text.remove_suffix(1);
+    std::string carried;  // the start of a line that the last block cut off
+    bool ended = false;
+    while (!ended) {
+        auto batch = std::make_unique<Batch>();
+        batch->text = std::move(carried);
+        carried.clear();
+        size_t lastEnd = std::string::npos;
+        while (lastEnd == std::string::npos && !ended) {
+            const size_t had = batch->text.size();
+            batch->text.resize(had + BATCH_BYTES);
+            const size_t read = fread(batch->text.data() + had, 1, BATCH_BYTES, input);
+            batch->text.resize(had + read);
+            ended = read < BATCH_BYTES;
+            lastEnd = batch->text.rfind('\n');
         }
-        if (batch == nullptr) {
-            batch = std::make_unique<Batch>();
+        if (!ended) {
+            carried.assign(batch->text, lastEnd + 1);
+            batch->text.resize(lastEnd + 1);
         }
-        batch->bytes += bytes;
-        if (skipBlanks(text).empty()) {
-            continue;
-        }
-        if (!formatKnown) {
-            stream->setOutput(arguments.outputChosen
-                                  ? (arguments.output == OutputKind::Wkt ? StreamFormat::Wkt
-                                                                         : StreamFormat::GeoJson)
-                                  : lineFormat(text));
-            formatKnown = true;
-        }
-        batch->lines.emplace_back(text);
-        batch->lineNumbers.push_back(lineNumber);
-        if (batch->lines.size() >= BATCH_LINES || batch->bytes >= BATCH_BYTES) {
+        fileLines(batch.get(), &lineNumber, &formatKnown, arguments, stream);
+        if (!batch->lines.empty()) {
             stream->push(std::move(batch));
         }
-    }
-    free(line);
-    if (batch != nullptr) {
-        stream->push(std::move(batch));
     }
     return ferror(input) == 0;
 }
@@ -240,6 +267,13 @@ void printSummary(const Tally& tally, double seconds) {
 }  // namespace
 
 int runStream(const BatchArguments& arguments) {
+    // Every pair allocates and frees on its own thread: without room kept at the top of each
+    // thread's heap, the heaps grow and shrink with every batch, and each change waits for the
+    // others on the process's memory map.
+    mallopt(M_TOP_PAD, 64 << 20);
+    mallopt(M_TRIM_THRESHOLD, 256 << 20);
+    static char outputBuffer[1 << 20];
+    setvbuf(stdout, outputBuffer, _IOFBF, sizeof outputBuffer);
     const char* name = arguments.input != nullptr ? arguments.input : "-";
     FILE* input;
     std::string problem;

@@ -61,6 +61,7 @@ INSTANTIATE_TEST_SUITE_P(
     Operands, OperandCheck,
     ::testing::Values(
         CheckCase{"square", "POLYGON " + std::string("(") + frame + ")", ""},
+        CheckCase{"no_ring", "MULTIPOLYGON EMPTY", ""},
         CheckCase{"hole_inside", "POLYGON (" + frame + ", (2 2, 2 4, 4 4, 4 2, 2 2))", ""},
         CheckCase{"hole_touching_its_outer_ring_at_a_vertex",
                   "POLYGON (" + frame + ", (0 5, 4 4, 4 6, 0 5))", ""},
@@ -74,7 +75,7 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{"ring_touching_itself", "POLYGON ((0 0, 10 0, 5 5, 10 10, 0 10, 5 5))",
                   "ring 1 crosses itself: edge 2 (10 0, 5 5) and edge 5 (0 10, 5 5) meet at 5 5"},
         CheckCase{"spike_back_along_an_edge", "POLYGON ((0 0, 10 0, 10 10, 10 5))",
-                  "ring 1 crosses itself: edge 2 (10 0, 10 10) and edge 3 (10 10, 10 5) meet at "
+                  "ring 1 crosses itself: edge 2 (10 0, 10 10) and edge 4 (10 5, 0 0) meet at "
                   "10 5"},
         CheckCase{"hole_crossing_its_outer_ring",
                   "POLYGON (" + frame + ", (8 2, 12 2, 12 4, 8 4, 8 2))",
@@ -82,8 +83,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "of ring 2 meet at 10 2"},
         CheckCase{"parts_crossing_through_a_vertex",
                   "MULTIPOLYGON (((0 0, 4 0, 4 4, 0 4)), ((4 2, 6 1, 6 3, 2 2)))",
-                  "ring 1 and ring 2 cross: edge 2 (4 0, 4 4) of ring 1 and edge 1 (4 2, 6 1) of "
-                  "ring 2 meet at 4 2"},
+                  "ring 1 and ring 2 cross: edge 2 (4 0, 4 4) of ring 1 and edge 3 (6 3, 2 2) of "
+                  "ring 2 meet at 4 2.5"},
         CheckCase{"parts_along_each_other",
                   "MULTIPOLYGON (((0 0, 4 0, 4 4, 0 4)), ((4 1, 6 1, 6 3, 4 3)))",
                   "ring 1 and ring 2 cross: edge 2 (4 0, 4 4) of ring 1 and edge 4 (4 3, 4 1) of "
