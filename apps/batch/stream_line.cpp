@@ -42,12 +42,12 @@ std::string jsonId(const std::string& id, bool fromJson) {
     return text;
 }
 
-void writeAnswerLine(const std::string& id, const PairAnswer& pair, StreamFormat output,
-                     std::string* text) {
+void appendAnswerLine(const std::string& id, const PairAnswer& pair, StreamFormat output,
+                      std::string* text) {
     const bool answered =
         pair.kind == PairAnswer::Kind::Result || pair.kind == PairAnswer::Kind::Empty;
     if (output == StreamFormat::Wkt) {
-        *text = id + "\t";
+        *text += id + "\t";
         if (answered) {
             appendWktMultiPolygon(text, pair.islands);
         } else {
@@ -56,7 +56,7 @@ void writeAnswerLine(const std::string& id, const PairAnswer& pair, StreamFormat
         *text += '\n';
         return;
     }
-    *text = "{\"id\": " + id;
+    *text += "{\"id\": " + id;
     if (answered) {
         *text += ", \"result\": ";
         appendGeoJsonMultiPolygon(text, pair.islands);
@@ -82,7 +82,7 @@ StreamFormat lineFormat(std::string_view line) {
 }
 
 void answerLine(std::string_view line, size_t lineNumber, const OperationWord& operation,
-                StreamFormat output, LineWorker* worker, LineAnswer* answer) {
+                StreamFormat output, LineWorker* worker, std::string* text, LineAnswer* answer) {
     const bool fromJson = lineFormat(line) == StreamFormat::GeoJson;
     std::string id;
     ShapePair pair;
@@ -97,7 +97,7 @@ void answerLine(std::string_view line, size_t lineNumber, const OperationWord& o
     if (output == StreamFormat::GeoJson) {
         id = jsonId(id, fromJson);
     }
-    writeAnswerLine(id, result, output, &answer->text);
+    appendAnswerLine(id, result, output, text);
     answer->kind = result.kind;
     answer->notes = std::move(result.notes);
 }

@@ -27,10 +27,10 @@ struct LineWorker {
 };
 
 struct LineAnswer {
-    std::string text;  // the answer line, its line end included
     PairAnswer::Kind kind;
     CleaningNotes notes;  // for --verbose, said by the writer in line order
 };
 
+// Appends the line's answer, its line end included, to *text.
 void answerLine(std::string_view line, size_t lineNumber, const OperationWord& operation,
-                StreamFormat output, LineWorker* worker, LineAnswer* answer);
+                StreamFormat output, LineWorker* worker, std::string* text, LineAnswer* answer);

@@ -36,9 +36,11 @@ struct LineRef {
 };
 
 struct Batch {
-    std::string text;  // whole lines, each with its line end
+    std::string text;    // whole lines, each with its line end; freed once answered
+    uint64_t bytes = 0;  // of the lines read
     std::vector<LineRef> lines;
     std::vector<LineAnswer> answers;
+    std::string output;  // the answer lines, in order
     bool taken = false;
     bool done = false;
 };
@@ -83,9 +85,10 @@ class Stream {
             for (size_t i = 0; i < batch->lines.size(); ++i) {
                 const LineRef& line = batch->lines[i];
                 answerLine(std::string_view(batch->text).substr(line.start, line.length),
-                           line.number, *arguments_.operation, output_, &worker,
+                           line.number, *arguments_.operation, output_, &worker, &batch->output,
                            &batch->answers[i]);
             }
+            std::string().swap(batch->text);
             std::lock_guard<std::mutex> lock(mutex_);
             batch->done = true;
             batchDone_.notify_all();
@@ -103,14 +106,13 @@ class Stream {
                 return written;
             }
             for (size_t i = 0; i < batch->answers.size(); ++i) {
-                const LineAnswer& answer = batch->answers[i];
-                tallyOne(answer.kind, tally);
-                sayNotes(batch->lines[i].number, answer.notes);
-                written = written && fwrite(answer.text.data(), 1, answer.text.size(), stdout) ==
-                                         answer.text.size();
+                tallyOne(batch->answers[i].kind, tally);
+                sayNotes(batch->lines[i].number, batch->answers[i].notes);
             }
+            const std::string& output = batch->output;
+            written = written && fwrite(output.data(), 1, output.size(), stdout) == output.size();
             pairs += batch->answers.size();
-            bytes += batch->text.size();
+            bytes += batch->bytes;
             progress->update(pairs, bytes);
         }
     }
@@ -236,6 +238,7 @@ bool readBatches(FILE* input, const BatchArguments& arguments, Stream* stream) {
             carried.assign(batch->text, lastEnd + 1);
             batch->text.resize(lastEnd + 1);
         }
+        batch->bytes = batch->text.size();
         fileLines(batch.get(), &lineNumber, &formatKnown, arguments, stream);
         if (!batch->lines.empty()) {
             stream->push(std::move(batch));
