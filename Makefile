@@ -121,10 +121,12 @@ test: build build-asan build-tsan build-fuzz web tests/web/node_modules/.package
 	@bash scripts/run-suites.sh $(JOBS) 30 $(TEST_START)
 
 # The engine against its peers in a Release build (-O3, the same flags for the engine and
-# every contestant), then the programs of build/ as whole processes.
+# every contestant), then the programs of build/ as whole processes, then the batch tool's
+# stream on 1, 2, 4 and all cores against the bare engine.
 bench: build build-bench
 	@build-bench/bench/engine_bench --markdown=build-bench/bench/engine-vs-peers.md
 	@python3 bench/whole_programs.py build --markdown build-bench/bench/whole-programs.md
+	@python3 bench/stream_throughput.py build --markdown build-bench/bench/stream-throughput.md
 
 build-bench: deps-test
 	@$(STAGE) "Configuring build-bench/ (Release)" $(LOGS)/configure-bench.log \
