@@ -65,16 +65,22 @@ def stream_rate(batch, stream, pairs, jobs):
         status = subprocess.run([batch, "intersection", "--stream", str(stream), "--jobs",
                                  str(jobs)], stdout=sink, stderr=subprocess.DEVNULL).returncode
     seconds = time.perf_counter() - start
-    if status != 0:
+    # 4: some lines were answered with an error, which engine_rate counts.
+    if status not in (0, 4):
         sys.exit(f"stream_throughput: the stream of {stream.name} ended with status {status}")
     return pairs / seconds
+
+
+FAILED_PAIRS = {}
 
 
 def engine_rate(program, stream):
     done = subprocess.run([program, str(stream)], capture_output=True, text=True)
     if done.returncode != 0:
         sys.exit(f"stream_throughput: stream_engine_rate failed: {done.stderr}")
-    return float(done.stdout)
+    rate, failed = done.stdout.split()
+    FAILED_PAIRS[stream.name] = int(failed)
+    return float(rate)
 
 
 def figure(samples):
@@ -113,7 +119,7 @@ def main():
                     rates[key].append(rate)
 
     columns = (["vertices", "bare engine, 1 core"] + [f"stream, {j} cores" for j in job_counts] +
-               [f"scaling ({cores} cores)", "stream / engine (1 core)"])
+               [f"scaling ({cores} cores)", "stream / engine (1 core)", "pairs the engine failed"])
     rows = []
     for vertices, _ in STREAMS:
         single = statistics.median(rates[(vertices, 1)])
@@ -121,7 +127,8 @@ def main():
         row = [str(vertices), figure(rates[(vertices, "engine")])]
         row += [figure(rates[(vertices, j)]) for j in job_counts]
         row += [f"{scaling:.1f}x (goal {0.8 * cores:.1f}x)",
-                f"{statistics.median(rates[(vertices, 'engine')]) / single:.2f}x slower (goal 2x)"]
+                f"{statistics.median(rates[(vertices, 'engine')]) / single:.2f}x slower (goal 2x)",
+                str(FAILED_PAIRS[f"pairs-{vertices}.ndjson"])]
         rows.append(row)
     description = (f"{args.build}/, {cores} cores: pairs per second, the median of {args.rounds} "
                    f"interleaved rounds with [min-max]; the intersection of seeded star pairs.")

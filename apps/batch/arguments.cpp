@@ -5,34 +5,6 @@
 
 #include "apps/batch/problem_message.h"
 
-const char* const usageText =
-    "Usage: voxtela-batch OPERATION INPUT [--listing FILE] [--json | --geojson | --wkt]\n"
-    "                     [--svg FILE] [--verbose] [--as-program]\n"
-    "       voxtela-batch OPERATION --a FILE --b FILE [outputs as above]\n"
-    "       voxtela-batch OPERATION --stream [INPUT] [--geojson | --wkt] [--jobs N]\n"
-    "       voxtela-batch --help | --version\n"
-    "\n"
-    "Computes intersection, union, a-b, b-a or xor of the polygon pair in INPUT: a polygon\n"
-    "data file, GeoJSON (a FeatureCollection of two features) or WKT (two geometries), told\n"
-    "from the content; a dataset name of poly.dat in the current folder; or - for standard\n"
-    "input. The result listing goes to standard output.\n"
-    "\n"
-    "  --a FILE, --b FILE  take A and B from two files, each one Polygon or MultiPolygon\n"
-    "  --listing FILE      write the listing to FILE instead\n"
-    "  --json              write the result as one JSON object instead\n"
-    "  --geojson           write the result as a GeoJSON Feature of a MultiPolygon instead\n"
-    "  --wkt               write the result as a WKT MULTIPOLYGON instead\n"
-    "  --svg FILE          also draw the pair and the result into FILE, an SVG picture\n"
-    "  --verbose           say on standard error which repeated vertices were dropped\n"
-    "  --as-program        compute as the interactive program does: pair files of at most\n"
-    "                      100 vertices a polygon, its limits and its messages\n"
-    "  --stream            read one pair per line (NDJSON or two WKT geometries separated\n"
-    "                      by a tab) and write one result line per line, in order\n"
-    "  --jobs N            compute a stream on N cores (default: all)\n"
-    "\n"
-    "Exit status: 0 a result, 1 an empty result, 2 unusable input or arguments,\n"
-    "3 the computation failed, 4 some lines of a stream were answered with an error.\n";
-
 namespace {
 
 constexpr const char* HELP_HINT = " (see voxtela-batch --help)";

@@ -30,6 +30,4 @@ struct BatchArguments {
 
 enum class ArgumentsVerdict { Run, Help, Version, Bad };  // Bad: the reason is on stderr
 
-extern const char* const usageText;
-
 ArgumentsVerdict parseArguments(int argc, char* const argv[], BatchArguments* arguments);

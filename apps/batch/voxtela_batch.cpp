@@ -6,13 +6,14 @@
 #include "apps/batch/arguments.h"
 #include "apps/batch/batch_run.h"
 #include "apps/batch/exit_status.h"
+#include "apps/command_line.h"
 
 int main(int argc, char* argv[]) {
     BatchArguments arguments;
     const ArgumentsVerdict verdict = parseArguments(argc, argv, &arguments);
+    // The help is made from the man page's source (apps/helpgen).
     if (verdict == ArgumentsVerdict::Help || verdict == ArgumentsVerdict::Version) {
-        fputs(verdict == ArgumentsVerdict::Help ? usageText : "voxtela-batch " VOXTELA_VERSION "\n",
-              stdout);
+        verdict == ArgumentsVerdict::Help ? printHelp() : printVersion("voxtela-batch");
         return fflush(stdout) == 0 ? EXIT_RESULT : EXIT_UNUSABLE_INPUT;
     }
     if (verdict == ArgumentsVerdict::Bad) {

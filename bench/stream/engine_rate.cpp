@@ -2,7 +2,8 @@
 // the stream's single-core rate is held against. Every line is read and prepared as the batch
 // tool prepares it (unit frame, cleaning, checks) outside the timing; then one pass of the
 // intersection over all pairs warms the engine up and a second is timed. Prints the pairs per
-// second of that pass, for bench/stream_throughput.py to gather.
+// second of that pass and the number of pairs without a result, for
+// bench/stream_throughput.py to gather.
 
 #include <chrono>
 #include <cstdio>
@@ -75,11 +76,8 @@ int main(int argc, char* argv[]) {
         }
         seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     }
-    if (results != 2 * pairs.size()) {
-        fprintf(stderr, "stream_engine_rate: %zu of %zu pairs had no result\n",
-                2 * pairs.size() - results, 2 * pairs.size());
-        return 1;
-    }
-    printf("%.1f\n", pairs.size() / seconds);
+    // A pair the engine fails on is timed as the stream times it; how many there were is
+    // said beside the rate.
+    printf("%.1f %zu\n", pairs.size() / seconds, pairs.size() - results / 2);
     return 0;
 }
