@@ -14,16 +14,6 @@ double ringTwiceArea(const RingPoints& ring) {
     return sum;
 }
 
-double ringPerimeter(const RingPoints& ring) {
-    double sum = 0;
-    for (size_t i = 0, n = ring.size(); i < n; ++i) {
-        const Point& p = ring[i];
-        const Point& q = ring[(i + 1) % n];
-        sum += std::hypot(q.x - p.x, q.y - p.y);
-    }
-    return sum;
-}
-
 double distanceToSegment(Point point, Point a, Point b) {
     const double dx = b.x - a.x;
     const double dy = b.y - a.y;

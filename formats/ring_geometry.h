@@ -6,7 +6,6 @@
 
 // Twice the enclosed area, positive when the ring runs counter-clockwise (y up).
 double ringTwiceArea(const RingPoints& ring);
-double ringPerimeter(const RingPoints& ring);
 // 1 inside, 0 within tolerance of the boundary, -1 outside; the inside is counted by the
 // half-open rule, so every crossing of the boundary counts once.
 int ringLocation(const RingPoints& ring, Point point, double tolerance);

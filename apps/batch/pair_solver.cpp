@@ -65,10 +65,7 @@ void setLoops(std::span<const ResultLoop> loops, PairAnswer* answer) {
     answer->kind = loops.empty() ? PairAnswer::Kind::Empty : PairAnswer::Kind::Result;
 }
 
-}  // namespace
-
-PairSolver::PairSolver() : engine_(EngineMode::Unbound) {}
-
+// The message of an outcome that is no result.
 const char* outcomeMessage(Outcome outcome) {
     switch (outcome) {
         case Outcome::PointNotPlaced:
@@ -83,6 +80,10 @@ const char* outcomeMessage(Outcome outcome) {
             return "Computation failed: the result failed its check";
     }
 }
+
+}  // namespace
+
+PairSolver::PairSolver() : engine_(EngineMode::Unbound) {}
 
 void PairSolver::solve(const OperationWord& operation, const ShapePair& pair, bool keepUnitSquare,
                        PairAnswer* answer) {

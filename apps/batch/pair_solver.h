@@ -41,6 +41,3 @@ class PairSolver {
   private:
     Engine engine_;
 };
-
-// The message of an outcome that is no result.
-const char* outcomeMessage(Outcome outcome);

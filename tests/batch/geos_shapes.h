@@ -95,12 +95,22 @@ inline double shapeArea(const Shape& shape) {
     return area;
 }
 
+inline double ringLength(const RingPoints& ring) {
+    double length = 0;
+    for (size_t i = 0; i < ring.size(); ++i) {
+        const Point& p = ring[i];
+        const Point& q = ring[(i + 1) % ring.size()];
+        length += std::hypot(q.x - p.x, q.y - p.y);
+    }
+    return length;
+}
+
 inline double shapePerimeter(const Shape& shape) {
     double length = 0;
     for (const ShapePart& part : shape) {
-        length += ringPerimeter(part.outer);
+        length += ringLength(part.outer);
         for (const RingPoints& hole : part.holes) {
-            length += ringPerimeter(hole);
+            length += ringLength(hole);
         }
     }
     return length;
