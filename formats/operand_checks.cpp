@@ -27,7 +27,7 @@ Point crossingAsRead(const PreparedOperand& rings, const RingCrossing& c, const 
     for (int k = 0; k < 2; ++k) {
         const PreparedRing& ring = rings[c.ring[k]];
         for (int end = 0; end < 2; ++end) {
-            const uint32_t vertex = (c.edge[k] + end) % ring.vertices.size();
+            const size_t vertex = (c.edge[k] + static_cast<size_t>(end)) % ring.vertices.size();
             if (std::hypot(ring.vertices[vertex].x - c.at.x, ring.vertices[vertex].y - c.at.y) <=
                 EPSILON) {
                 return (*ring.read)[ring.source[vertex]];
@@ -76,7 +76,7 @@ bool checkOperand(const PreparedOperand& rings, const UnitFrame& frame, std::str
         *fault = crossingText(rings, crossing, frame);
         return false;
     }
-    int ring;
+    size_t ring;
     const NestingFault nesting = findNestingFault(rings, &ring);
     if (nesting == NestingFault::None) {
         return true;
@@ -85,7 +85,7 @@ bool checkOperand(const PreparedOperand& rings, const UnitFrame& frame, std::str
     switch (nesting) {
         case NestingFault::HoleOutsideItsOuterRing:
             *fault = name + ", a hole, lies outside its outer ring " +
-                     std::to_string(rings[rings[ring].outer].number);
+                     std::to_string(rings[static_cast<size_t>(rings[ring].outer)].number);
             break;
         case NestingFault::OuterRingInsideAnother:
             *fault = name + ", an outer ring, lies inside another part's outer ring";

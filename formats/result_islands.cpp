@@ -44,16 +44,17 @@ Shape islandsOfLoops(std::span<const ResultLoop> loops, const UnitFrame& frame) 
             continue;
         }
         RingPoints hole = turned(loop.vertices, false);
-        int home = -1;
-        for (int p = 0; p < static_cast<int>(shape.size()); ++p) {
-            if ((home < 0 || areas[p] < areas[home]) && holeInIsland(hole, shape[p].outer)) {
+        size_t home = shape.size();  // none yet
+        for (size_t p = 0; p < shape.size(); ++p) {
+            if ((home == shape.size() || areas[p] < areas[home]) &&
+                holeInIsland(hole, shape[p].outer)) {
                 home = p;
             }
         }
         // A hole that no island holds cannot come from a valid result; it is kept under the
         // first island rather than lost.
         if (!shape.empty()) {
-            shape[std::max(home, 0)].holes.push_back(std::move(hole));
+            shape[home < shape.size() ? home : 0].holes.push_back(std::move(hole));
         }
     }
     for (ShapePart& part : shape) {

@@ -9,15 +9,15 @@
 namespace {
 
 struct EdgeRef {
-    int ring;
+    size_t ring;
     uint32_t edge;
 };
 
 // The vertex index steps from a vertex of the ring, at most one round either way.
-Point vertexAt(const PreparedOperand& rings, int ring, int64_t index) {
+Point vertexAt(const PreparedOperand& rings, size_t ring, int64_t index) {
     const RingPoints& v = rings[ring].vertices;
     const int64_t n = static_cast<int64_t>(v.size());
-    return v[index < 0 ? index + n : index >= n ? index - n : index];
+    return v[static_cast<size_t>(index < 0 ? index + n : index >= n ? index - n : index)];
 }
 
 Segment segmentOf(const PreparedOperand& rings, EdgeRef e) {
@@ -39,7 +39,7 @@ class EdgeGrid {
   public:
     explicit EdgeGrid(const PreparedOperand& rings) : rings_(rings) {
         double minX = INFINITY, minY = INFINITY, maxX = -INFINITY, maxY = -INFINITY;
-        for (int r = 0; r < static_cast<int>(rings.size()); ++r) {
+        for (size_t r = 0; r < rings.size(); ++r) {
             for (uint32_t i = 0; i < rings[r].vertices.size(); ++i) {
                 edges_.push_back({r, i});
                 const Point& p = rings[r].vertices[i];
@@ -74,7 +74,7 @@ class EdgeGrid {
             return;
         }
         ranges_.reserve(edgeCount);
-        std::vector<uint32_t> counts(static_cast<size_t>(side_) * side_ + 1, 0);
+        std::vector<uint32_t> counts(cellIndex(0, side_) + 1, 0);
         for (const Box& box : boxes_) {
             ranges_.push_back(rangeOf(box));
             const CellRange& c = ranges_.back();
@@ -161,7 +161,9 @@ class EdgeGrid {
                 cellOf(box.minY - EPSILON, originY_, cellHeight_),
                 cellOf(box.maxY + EPSILON, originY_, cellHeight_)};
     }
-    size_t cellIndex(int x, int y) const { return static_cast<size_t>(y) * side_ + x; }
+    size_t cellIndex(int x, int y) const {
+        return static_cast<size_t>(y) * static_cast<size_t>(side_) + static_cast<size_t>(x);
+    }
 
     const PreparedOperand& rings_;
     std::vector<EdgeRef> edges_;
@@ -262,7 +264,7 @@ bool withinTurn(Point q, Point from, Point to, Point p) {
 
 // Whether ring t, passing through its vertex tv at q, passes from one side of ring s to the
 // other there. s passes q on an edge's inside (sv = -1, along edge se) or at its vertex sv.
-bool passesThrough(const PreparedOperand& rings, EdgeRef se, int64_t sv, int t, int64_t tv,
+bool passesThrough(const PreparedOperand& rings, EdgeRef se, int64_t sv, size_t t, int64_t tv,
                    Point q) {
     const Point before = vertexAt(rings, t, tv - 1);
     const Point after = vertexAt(rings, t, tv + 1);

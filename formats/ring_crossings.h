@@ -9,12 +9,13 @@
 // along each other: at a point where one ring's vertex lies on the other, the first ring's two
 // edges there must leave to the same side of the other.
 
+#include <cstddef>
 #include <cstdint>
 
 #include "formats/prepared_operand.h"
 
 struct RingCrossing {
-    int ring[2];       // indices into the operand
+    size_t ring[2];    // indices into the operand
     uint32_t edge[2];  // edge k runs from vertex k to vertex k + 1 of its ring
     Point at;          // in the unit frame
 };

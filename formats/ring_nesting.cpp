@@ -8,7 +8,7 @@
 namespace {
 
 struct BandedEdge {
-    int ring;
+    size_t ring;
     Segment segment;
 };
 
@@ -30,7 +30,7 @@ class HeightBands {
         minY_ = minY;
         height_ = std::max((maxY - minY) / static_cast<double>(count_), 1e-300);
         bands_.resize(count_);
-        for (int r = 0; r < static_cast<int>(rings.size()); ++r) {
+        for (size_t r = 0; r < rings.size(); ++r) {
             const RingPoints& v = rings[r].vertices;
             for (size_t i = 0; i < v.size(); ++i) {
                 const Point& a = v[i];
@@ -59,12 +59,12 @@ class HeightBands {
 
 }  // namespace
 
-NestingFault findNestingFault(const PreparedOperand& rings, int* ring) {
+NestingFault findNestingFault(const PreparedOperand& rings, size_t* ring) {
     if (rings.size() < 2) {
         return NestingFault::None;  // one outer ring nests right by itself
     }
     const HeightBands bands(rings);
-    for (int r = 0; r < static_cast<int>(rings.size()); ++r) {
+    for (size_t r = 0; r < rings.size(); ++r) {
         const RingPoints& v = rings[r].vertices;
         const Point probe = {(v[0].x + v[1].x) / 2, (v[0].y + v[1].y) / 2};
         int crossingsAll = 0;
@@ -75,7 +75,7 @@ NestingFault findNestingFault(const PreparedOperand& rings, int* ring) {
             }
             const int crossing = halfOpenCrossing(probe, edge.segment);
             crossingsAll += crossing;
-            crossingsOuter += edge.ring == rings[r].outer ? crossing : 0;
+            crossingsOuter += edge.ring == static_cast<size_t>(rings[r].outer) ? crossing : 0;
         }
         *ring = r;
         if (rings[r].hole && crossingsOuter % 2 == 0) {

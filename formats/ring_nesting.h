@@ -16,4 +16,4 @@ enum class NestingFault {
 };
 
 // The first ring (in the operand's order) that does not nest right, in *ring.
-NestingFault findNestingFault(const PreparedOperand& rings, int* ring);
+NestingFault findNestingFault(const PreparedOperand& rings, size_t* ring);

@@ -14,8 +14,10 @@ build=$(cd "$build" && pwd)
 runs=$build/fuzz-runs
 
 # Target and the longest input worth trying: the engine needs two full polygons, the
-# data file reader room for a whole "poly.dat".
-targets=(data_file:8192 number_parsing:1024 line_input:2048 engine:4096 replay_script:4096)
+# data file reader room for a whole "poly.dat", the batch tool's formats for two operands of
+# several rings.
+targets=(data_file:8192 number_parsing:1024 line_input:2048 engine:4096 replay_script:4096
+    formats:8192)
 
 mkdir -p "$runs"
 pids=()

@@ -263,7 +263,7 @@ void printSummary(const Tally& tally, double seconds) {
              static_cast<unsigned long long>(tally.results + tally.empty),
              static_cast<unsigned long long>(tally.empty),
              static_cast<unsigned long long>(tally.errors), seconds,
-             seconds > 0 ? lines / seconds : 0.0);
+             seconds > 0 ? static_cast<double>(lines) / seconds : 0.0);
     printProblem(text, "", "");
 }
 
@@ -285,7 +285,8 @@ int runStream(const BatchArguments& arguments) {
         return EXIT_UNUSABLE_INPUT;
     }
     const unsigned cores = std::thread::hardware_concurrency();
-    const size_t workers = arguments.jobs > 0 ? arguments.jobs : (cores > 0 ? cores : 1);
+    const size_t workers =
+        arguments.jobs > 0 ? static_cast<size_t>(arguments.jobs) : (cores > 0 ? cores : 1);
     Stream stream(arguments, workers);
     ProgressBar progress(sizeOf(input));
     Tally tally;

@@ -55,7 +55,7 @@ void writeXmlText(FILE* file, const char* text) {
         } else if (codePoint == '>') {
             fputs("&gt;", file);
         } else {
-            fwrite(text, 1, length, file);
+            fwrite(text, 1, static_cast<size_t>(length), file);
         }
         text += length;
     }

@@ -78,6 +78,6 @@ int main(int argc, char* argv[]) {
     }
     // A pair the engine fails on is timed as the stream times it; how many there were is
     // said beside the rate.
-    printf("%.1f %zu\n", pairs.size() / seconds, pairs.size() - results / 2);
+    printf("%.1f %zu\n", static_cast<double>(pairs.size()) / seconds, pairs.size() - results / 2);
     return 0;
 }

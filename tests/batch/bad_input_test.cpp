@@ -87,7 +87,7 @@ INSTANTIATE_TEST_SUITE_P(
                 collection({feature("[[[0, 0], [1e999, 0], [0, 1], [0, 0]]]"),
                             feature("[" + squareRing + "]")}),
                 "not GeoJSON: a coordinate that is not a finite number"}),
-    [](const ::testing::TestParamInfo<BadCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<BadCase>& test) { return std::string(test.param.name); });
 
 TEST_F(BatchTool, AFolderIsNoInput) {
     std::filesystem::create_directory("pairs");

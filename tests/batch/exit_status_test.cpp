@@ -184,9 +184,9 @@ INSTANTIATE_TEST_SUITE_P(
                  {"xor", "overlap.dat", "--as-program"},
                  2,
                  "voxtela-batch: the program has no xor; leave out --as-program\n"}),
-    [](const ::testing::TestParamInfo<ExitCase>& info) {
+    [](const ::testing::TestParamInfo<ExitCase>& test) {
         std::string name;
-        for (char c : info.param.name) {
+        for (char c : test.param.name) {
             name += isalnum(static_cast<unsigned char>(c)) ? c : '_';
         }
         return name;

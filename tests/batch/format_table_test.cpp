@@ -244,6 +244,6 @@ INSTANTIATE_TEST_SUITE_P(
                    {"pair.wkt"},
                    nullptr},
         FormatCase{"repeated_vertices", {{"pair.json", repeats}}, {"pair.json"}, nullptr}),
-    [](const ::testing::TestParamInfo<FormatCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<FormatCase>& test) { return std::string(test.param.name); });
 
 }  // namespace

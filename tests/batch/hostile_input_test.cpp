@@ -96,9 +96,9 @@ INSTANTIATE_TEST_SUITE_P(
                                   pairText(circle(100, 0.4, 0), circle(100, 0.4, 0.5)), ""},
                       HostileCase{"identical full circles",
                                   pairText(circle(100, 0.4, 0), circle(100, 0.4, 0)), ""}),
-    [](const ::testing::TestParamInfo<HostileCase>& info) {
+    [](const ::testing::TestParamInfo<HostileCase>& test) {
         std::string name;
-        for (char c : info.param.name) {
+        for (char c : test.param.name) {
             name += isalnum(static_cast<unsigned char>(c)) ? c : '_';
         }
         return name;

@@ -36,10 +36,10 @@ std::string starRing(Random* random, int n, double cx, double cy) {
     return text + ", " + first + "]";
 }
 
-const int PAIRS = 3000;
+const size_t PAIRS = 3000;
 // Lines that are no pair, each with the error it gets, at the places they stand.
 const struct {
-    int line;
+    size_t line;
     const char* text;
     const char* error;
 } badLines[] = {
@@ -59,7 +59,7 @@ const struct {
 std::string streamText() {
     Random random{2024};
     std::string text;
-    for (int id = 1; id <= PAIRS; ++id) {
+    for (size_t id = 1; id <= PAIRS; ++id) {
         bool bad = false;
         for (const auto& line : badLines) {
             if (line.line == id) {
@@ -119,8 +119,8 @@ TEST_F(Stream, AnswersEveryLineInOrder) {
     EXPECT_EQ(run.status, 4) << "some lines had errors";
     const std::vector<std::string> lines = linesOf(run.out);
     ASSERT_EQ(lines.size(), static_cast<size_t>(PAIRS));
-    for (int id = 1; id <= PAIRS; ++id) {
-        ASSERT_EQ(idOf(lines[id - 1]), id) << lines[id - 1];
+    for (size_t id = 1; id <= PAIRS; ++id) {
+        ASSERT_EQ(static_cast<size_t>(idOf(lines[id - 1])), id) << lines[id - 1];
     }
     for (const auto& bad : badLines) {
         std::string error;
@@ -148,7 +148,7 @@ TEST_F(Stream, GoodLinesAreTheSinglePairRun) {
             pairLines.push_back(line);
         }
     }
-    for (int id = 3; id <= PAIRS; id += 97) {
+    for (size_t id = 3; id <= PAIRS; id += 97) {
         const std::string& line = pairLines[id - 1];
         const size_t a = line.find("\"a\": ") + 5;
         const size_t b = line.find(", \"b\": ");

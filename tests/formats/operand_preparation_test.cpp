@@ -144,8 +144,8 @@ TEST(OperandCheckAtScale, LargeRingsAreChecked) {
     const int n = 100000;
     for (int i = 0; i < n; ++i) {
         const double angle = 2 * M_PI * i / n;
-        wkt += (i ? ", " : "") + std::to_string(std::cos(angle)) + " " +
-               std::to_string(std::sin(angle));
+        wkt += i ? ", " : "";
+        wkt += std::to_string(std::cos(angle)) + " " + std::to_string(std::sin(angle));
     }
     const std::string ring = wkt + "), (0 0, 0.1 0, 0.1 0.1))";
     EXPECT_EQ(Prepared(ring).fault(), "");
