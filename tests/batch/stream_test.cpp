@@ -192,6 +192,27 @@ TEST_F(Stream, GnuParallelGivesTheSameLines) {
     EXPECT_TRUE(lines == expected);
 }
 
+// On a terminal, standard error shows the progress, with the share done and the time left
+// for a file, redrawn in place and cleared before the summary; script(1) gives the tool a
+// terminal. The stream is long enough on one core for the bar's first tenth of a second.
+TEST_F(Stream, ShowsProgressOnATerminal) {
+    std::string longer;
+    const std::string once = fileText("pairs.ndjson");
+    for (int copy = 0; copy < 4; ++copy) {
+        longer += once;
+    }
+    writeText("longer.ndjson", longer);
+    const std::string command =
+        std::string(VOXTELA_BATCH) + " union --stream longer.ndjson --jobs 1 > answers.ndjson";
+    const BatchRun run = runExecutable("script", {"-q", "-e", "-c", command, "/dev/null"});
+    EXPECT_EQ(run.status, 4) << run.err;
+    EXPECT_NE(run.out.find(" pairs/s, "), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("% [#"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find(" s left"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("\r\033[Kvoxtela-batch: 12000 lines: "), std::string::npos) << run.out;
+    EXPECT_EQ(linesOf(fileText("answers.ndjson")).size(), 4 * PAIRS);
+}
+
 // WKT lines, with their own ids or numbered, answered as WKT; a bad line does not stop them.
 TEST_F(BatchTool, WktStreamWithIds) {
     writeText("pairs.tsv",
