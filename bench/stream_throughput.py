@@ -4,10 +4,10 @@
     python3 bench/stream_throughput.py [BUILD_DIR] [--rounds N] [--markdown FILE]
 
 Two seeded streams of NDJSON pairs, each pair two random star-shaped polygons around nearby
-centres in the coordinates of a map projection (metres, far from the origin): 60000 pairs of
-20 vertices and 12000 pairs of 100. Every round runs, in a new random order, the intersection
-of each stream by voxtela-batch --stream with --jobs 1, 2, 4 and every core (output to
-/dev/null), and bench/stream/engine_rate.cpp, which reads and prepares the same pairs outside
+centres in the coordinates of a map projection (metres, far from the origin): 200000 pairs of
+20 vertices and 40000 pairs of 100, long enough on every core that starting the process is a
+small part of the time. Every round runs, in a new random order, the intersection of each
+stream by voxtela-batch --stream with --jobs 1, 2, 4 and every core (output to /dev/null), and bench/stream/engine_rate.cpp, which reads and prepares the same pairs outside
 its timing and times the engine alone on one core. Each figure is the median of the rounds in
 pairs per second with [min-max] beside it; after a warm-up round not counted. The scaling is
 the all-core rate over the single-core rate (goal: at least 0.8 x cores), and the single-core
@@ -28,7 +28,7 @@ import tempfile
 import time
 
 WARMUP_ROUNDS = 1
-STREAMS = [(20, 60000), (100, 12000)]
+STREAMS = [(20, 200000), (100, 40000)]
 
 
 def star(rng, n, cx, cy, size):
@@ -90,7 +90,7 @@ def figure(samples):
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     parser.add_argument("build", nargs="?", default="build", type=pathlib.Path)
-    parser.add_argument("--rounds", type=int, default=7)
+    parser.add_argument("--rounds", type=int, default=5)
     parser.add_argument("--markdown", type=pathlib.Path)
     args = parser.parse_args()
     programs = read_programs(args.build)
