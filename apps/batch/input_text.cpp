@@ -1,6 +1,7 @@
 #include "apps/batch/input_text.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
@@ -19,6 +20,10 @@ bool refuse(std::string* problem, const char* reason) {
 bool openInput(const char* name, bool datasetsToo, FILE** file, std::string* problem) {
     if (strcmp(name, "-") == 0) {
         *file = stdin;
+        // Typed input ends only with Ctrl+D; without a word the tool would seem to hang.
+        if (isatty(STDIN_FILENO) == 1) {
+            fputs("voxtela-batch: reading from the terminal; Ctrl+D ends the input\n", stderr);
+        }
     } else {
         *file = datasetsToo ? openDataset(name) : nullptr;
         if (*file == nullptr) {
