@@ -37,7 +37,7 @@ struct CellRange {
 
 class EdgeGrid {
   public:
-    explicit EdgeGrid(const PreparedOperand& rings) : rings_(rings) {
+    explicit EdgeGrid(const PreparedOperand& rings) {
         double minX = INFINITY, minY = INFINITY, maxX = -INFINITY, maxY = -INFINITY;
         for (size_t r = 0; r < rings.size(); ++r) {
             for (uint32_t i = 0; i < rings[r].vertices.size(); ++i) {
@@ -165,7 +165,6 @@ class EdgeGrid {
         return static_cast<size_t>(y) * static_cast<size_t>(side_) + static_cast<size_t>(x);
     }
 
-    const PreparedOperand& rings_;
     std::vector<EdgeRef> edges_;
     std::vector<Segment> segments_;
     std::vector<Box> boxes_;
