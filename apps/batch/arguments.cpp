@@ -2,10 +2,13 @@
 
 #include <charconv>
 #include <cstring>
+#include <string>
 
 #include "apps/batch/problem_message.h"
 
 namespace {
+
+constexpr int MAX_JOBS = 1024;
 
 constexpr const char* HELP_HINT = " (see voxtela-batch --help)";
 
@@ -42,8 +45,11 @@ bool takeJobs(const char* text, BatchArguments* arguments) {
     const char* end = text + strlen(text);
     int jobs = 0;
     const std::from_chars_result read = std::from_chars(text, end, jobs);
-    if (read.ec != std::errc() || read.ptr != end || jobs < 1) {
-        return refuse("--jobs needs a whole number of 1 or more, not ", text, "");
+    // A thread each: past a few thousand the system refuses them, and no machine has the cores.
+    if (read.ec != std::errc() || read.ptr != end || jobs < 1 || jobs > MAX_JOBS) {
+        const std::string range =
+            "--jobs needs a whole number from 1 to " + std::to_string(MAX_JOBS) + ", not ";
+        return refuse(range.c_str(), text, "");
     }
     arguments->jobs = jobs;
     return true;
