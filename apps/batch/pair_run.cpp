@@ -58,7 +58,7 @@ int runPair(const BatchArguments& arguments) {
     const std::string name = arguments.input != nullptr
                                  ? std::string(arguments.input)
                                  : std::string(arguments.inputA) + " + " + arguments.inputB;
-    PairSolver solver;
+    PairSolver solver(AnswerForms::LoopsAndIslands);
     PairAnswer answer;
     solver.solve(*arguments.operation, pair, pairFile, &answer);
     printNotes(name.c_str(), answer.notes, arguments.verbose);

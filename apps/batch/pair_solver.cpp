@@ -53,8 +53,9 @@ std::vector<ResultLoop> resultOfEmptyOperand(Operation operation, const Prepared
     return loops;
 }
 
-void setLoops(std::span<const ResultLoop> loops, PairAnswer* answer) {
-    for (const ResultLoop& loop : loops) {
+void setLoops(std::span<const ResultLoop> loops, AnswerForms forms, PairAnswer* answer) {
+    for (const ResultLoop& loop :
+         forms == AnswerForms::LoopsAndIslands ? loops : std::span<const ResultLoop>()) {
         AnswerLoop& mapped = answer->loops.emplace_back();
         mapped.hole = loop.hole;
         for (const Point& p : loop.vertices) {
@@ -83,7 +84,7 @@ const char* outcomeMessage(Outcome outcome) {
 
 }  // namespace
 
-PairSolver::PairSolver() : engine_(EngineMode::Unbound) {}
+PairSolver::PairSolver(AnswerForms forms) : engine_(EngineMode::Unbound), forms_(forms) {}
 
 void PairSolver::solve(const OperationWord& operation, const ShapePair& pair, bool keepUnitSquare,
                        PairAnswer* answer) {
@@ -100,7 +101,8 @@ void PairSolver::solve(const OperationWord& operation, const ShapePair& pair, bo
     if (prepared[0].empty() || prepared[1].empty()) {
         turnRingsToTheirSense(&prepared[0]);
         turnRingsToTheirSense(&prepared[1]);
-        setLoops(resultOfEmptyOperand(operation.operation, prepared[0], prepared[1]), answer);
+        setLoops(resultOfEmptyOperand(operation.operation, prepared[0], prepared[1]), forms_,
+                 answer);
         return;
     }
     // A pair of one ring each goes in as read, as the program computes it; rings of several
@@ -126,5 +128,5 @@ void PairSolver::solve(const OperationWord& operation, const ShapePair& pair, bo
     for (const ResultComponent& c : engine_.components()) {
         loops.push_back({vertices.subspan(c.first, c.count), c.hole});
     }
-    setLoops(loops, answer);
+    setLoops(loops, forms_, answer);
 }

@@ -26,13 +26,17 @@ struct PairAnswer {
     std::string problem;
     CleaningNotes notes;
     UnitFrame frame = {0, 0, 1};
-    std::vector<AnswerLoop> loops;  // in the engine's order
+    std::vector<AnswerLoop> loops;  // in the engine's order, for AnswerForms::LoopsAndIslands
     Shape islands;                  // the same loops as parts
 };
 
+// What an answer carries of a result: a stream writes its islands alone; a single pair may
+// also be listed, in the engine's order of loops.
+enum class AnswerForms { LoopsAndIslands, IslandsOnly };
+
 class PairSolver {
   public:
-    PairSolver();
+    explicit PairSolver(AnswerForms forms);
 
     // keepUnitSquare: the pair came from a polygon data file, whose unit square is kept.
     void solve(const OperationWord& operation, const ShapePair& pair, bool keepUnitSquare,
@@ -40,4 +44,5 @@ class PairSolver {
 
   private:
     Engine engine_;
+    AnswerForms forms_;
 };

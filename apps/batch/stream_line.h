@@ -23,7 +23,7 @@ StreamFormat lineFormat(std::string_view line);
 // What one worker thread keeps from line to line: its reader's buffers and its engine.
 struct LineWorker {
     GeoJsonReader reader;
-    PairSolver solver;
+    PairSolver solver{AnswerForms::IslandsOnly};
 };
 
 struct LineAnswer {
