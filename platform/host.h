@@ -15,9 +15,10 @@
 // exception in the system.
 struct HostClosed {};
 
-// What the program is asking for; every input call asks the host, a key call even when a
-// queued key answers it, so that the script back-end can tell a loop that reads keys from
-// one that watches the mouse alone, and consumes its lines by it.
+// What the program is asking for. A key call asks the host even when a queued key answers
+// it, and a back-end that sees every request gets every mouse query too, so that the
+// script back-end can tell a loop that reads keys from one that watches the mouse alone,
+// and consumes its lines by it.
 enum HostRequest {
     REQUEST_KEY,           // getch: a key is needed
     REQUEST_KEY_POLL,      // kbhit: is a key there?

@@ -32,6 +32,14 @@ async function burst(program, keys) {
 
 const HELD_BUTTON_TIMEOUT_MS = 10000;
 
+// The page's screen against the native program's after the same script lines, run in folder.
+async function nativeDifference(program, replay, folder, lines, when) {
+  fs.rmSync(folder, {recursive: true, force: true});
+  const run = replayIn(replay, folder, [...lines, "shot native.png"].join("\n"));
+  const difference = screenDifference(await program.shot(), run.shot("native.png"));
+  return difference ? [`the screen ${when} differs from the native one: ${difference}`] : [];
+}
+
 // Each key as the page names it and as a replay script does, and how many times.
 const BURSTS = [
   {place: "the menu", start: [], keys: [["ArrowDown", "Down", 60]]},
@@ -51,13 +59,10 @@ async function burstProblems({browser, pageUrl, replay, out}, {place, start, key
       problems.push(`the program waited with ${status.keysTyped - status.keysHandled} key codes still queued`);
     }
     await program.settle();
-    const folder = path.join(out, `burst in ${place}`);
-    fs.rmSync(folder, {recursive: true, force: true});
     const script = [...start.map((key) => `key ${key}`),
-                    ...keys.map(([, name, count]) => `key ${Array(count).fill(name).join(" ")}`), "shot burst.png"];
-    const run = replayIn(replay, folder, script.join("\n"));
-    const difference = screenDifference(await program.shot(), run.shot("burst.png"));
-    if (difference) problems.push(`the screen after the keys differs from the native one: ${difference}`);
+                    ...keys.map(([, name, count]) => `key ${Array(count).fill(name).join(" ")}`)];
+    problems.push(...await nativeDifference(program, replay, path.join(out, `burst in ${place}`), script,
+                                            "after the keys"));
     problems.push(...program.errors.map((error) => `console error: ${error}`));
   } finally {
     await program.close();
@@ -87,12 +92,9 @@ async function heldButtonProblems({browser, pageUrl, replay, out}) {
       problems.push(`the page did not take the release within ${HELD_BUTTON_TIMEOUT_MS} ms`);
       return problems;
     }
-    const folder = path.join(out, "key with a button held");
-    fs.rmSync(folder, {recursive: true, force: true});
-    const run = replayIn(replay, folder, ["key s", "mouse move 200 150", "mouse down left", "key Right",
-                                          "mouse up left", "shot held.png"].join("\n"));
-    const difference = screenDifference(await program.shot(), run.shot("held.png"));
-    if (difference) problems.push(`the screen after the release differs from the native one: ${difference}`);
+    const script = ["key s", "mouse move 200 150", "mouse down left", "key Right", "mouse up left"];
+    problems.push(...await nativeDifference(program, replay, path.join(out, "key with a button held"), script,
+                                            "after the release"));
     problems.push(...program.errors.map((error) => `console error: ${error}`));
   } finally {
     await program.close();
