@@ -12,7 +12,7 @@ namespace {
 // being read (see HostRequest).
 int readKeyCode(HostRequest request) {
     do {
-        hostWait(request, keyQueued() ? 0 : -1);
+        hostWait(request);
     } while (!keyQueued());
     return takeKey();
 }
@@ -38,7 +38,7 @@ int getch() {
 }
 
 int kbhit() {
-    hostWait(REQUEST_KEY_POLL, keyQueued() ? 0 : POLL_WAIT_MS);
+    hostWait(REQUEST_KEY_POLL);
     return keyQueued() ? 1 : 0;
 }
 

@@ -1,7 +1,8 @@
 #include "platform/host.h"
 
 // The installed host, opening and closing it, and the wait every input call goes through:
-// the picture is presented there when it changed, at most about 60 times a second.
+// the picture is presented there when it changed, at most about 60 times a second, and the
+// host is asked for input as the wait policy plans.
 
 #include <algorithm>
 #include <chrono>
@@ -9,6 +10,7 @@
 #include "platform/display.h"
 #include "platform/graphics_state.h"
 #include "platform/input.h"
+#include "platform/wait_policy.h"
 
 namespace {
 
@@ -29,6 +31,7 @@ const Host unseenHost = {"none", alwaysOpen, nullptr, noInput, pointerIgnored, n
 
 const Host* current = &unseenHost;
 int state = 0;  // 1 open, 0 not opened yet, -1 no display
+int lastAnswer = HOST_IDLE;
 bool presentedOnce = false;
 uint32_t presentedVersion = 0;
 Clock::time_point lastPresent;
@@ -58,11 +61,28 @@ void presentIfDue(int* waitMs) {
     *waitMs = *waitMs < 0 ? untilDue : std::min(*waitMs, untilDue);
 }
 
+// The wait in the host, presenting a changed picture on the way.
+int waitInHost(HostRequest request, int timeoutMs) {
+    const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
+    for (;;) {
+        int waitMs = timeoutMs < 0 ? -1 : millisecondsUntil(deadline);
+        const int wanted = waitMs;
+        presentIfDue(&waitMs);
+        const int result = current->waitForInput(request, waitMs);
+        // A wait cut short only to present a frame goes on waiting afterwards.
+        if (result != HOST_IDLE || waitMs == wanted) {
+            return result;
+        }
+    }
+}
+
 }  // namespace
 
 void installHost(const Host* host) {
     closeHost();
     current = host != nullptr ? host : &unseenHost;
+    lastAnswer = HOST_IDLE;
+    resetWaitPolicy();
 }
 
 void resetHost() {
@@ -99,20 +119,14 @@ bool pictureCurrent() {
     return presentedOnce && presentedVersion == displayVersion;
 }
 
-int hostWait(HostRequest request, int timeoutMs) {
+int hostWait(HostRequest request) {
     int result = HOST_CLOSED;
     if (hostOpen()) {
-        const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
-        for (;;) {
-            int waitMs = timeoutMs < 0 ? -1 : millisecondsUntil(deadline);
-            const int wanted = waitMs;
-            presentIfDue(&waitMs);
-            result = current->waitForInput(request, waitMs);
-            // A wait cut short only to present a frame goes on waiting afterwards.
-            if (result != HOST_IDLE || waitMs == wanted) {
-                break;
-            }
+        const HostWaitPlan plan = planHostWait(*current, request);
+        if (plan.askHost) {
+            lastAnswer = waitInHost(request, plan.timeoutMs);
         }
+        result = lastAnswer;
     }
     if (result == HOST_CLOSED && !(isKeyRequest(request) && keyQueued())) {
         throw HostClosed{};

@@ -1,9 +1,10 @@
 #pragma once
 
 // The narrow interface between the platform and whatever shows the screen and supplies the
-// input: a window, or a replay script. A back-end fills one Host table and installs it; the
-// platform opens it when graphics is detected, hands it a frame when the picture changed,
-// and waits in it whenever the program asks for input.
+// input: a window, a page, or a replay script. A back-end fills one Host table and installs
+// it; the platform opens it when graphics is detected, hands it a frame when the picture
+// changed, and has it deliver input whenever the program asks for some, for as long as the
+// platform's wait policy (wait_policy.h) gives the request.
 
 #include <cstdint>
 
@@ -14,9 +15,10 @@
 // exception in the system.
 struct HostClosed {};
 
-// What the program is asking for; every input call asks the host, a key call even when a
-// queued key answers it, so that the script back-end can tell a loop that reads keys from
-// one that watches the mouse alone, and consumes its lines by it.
+// What the program is asking for. A key call asks the host even when a queued key answers
+// it, and a back-end that sees every request gets every mouse query too, so that the
+// script back-end can tell a loop that reads keys from one that watches the mouse alone,
+// and consumes its lines by it.
 enum HostRequest {
     REQUEST_KEY,           // getch: a key is needed
     REQUEST_KEY_POLL,      // kbhit: is a key there?
@@ -29,10 +31,6 @@ inline bool isKeyRequest(HostRequest request) {
     return request != REQUEST_MOUSE_STATE && request != REQUEST_MOUSE_MOTION;
 }
 
-// How long a poll that finds nothing waits, so that a polling loop does not spin a core.
-// Any event ends the wait at once, so this costs no responsiveness.
-constexpr int POLL_WAIT_MS = 10;
-
 constexpr int HOST_INPUT = 1;    // something arrived: keys queued or the mouse changed
 constexpr int HOST_IDLE = 0;     // the time-out passed with nothing new
 constexpr int HOST_CLOSED = -1;  // the host has closed; nothing more will come
@@ -44,10 +42,14 @@ struct Host {
     // a back-end that shows nothing.
     void (*present)(const uint8_t* frame);
     // Delivers pending events into the key queue and the mouse state, waiting at most
-    // timeoutMs for one (negative: without limit; 0 when a queued key already answers).
+    // timeoutMs for one (negative: without limit; 0: not at all).
     int (*waitForInput)(HostRequest request, int timeoutMs);
     void (*movePointer)(int x, int y);  // screen pixels
     void (*close)();
+    // True for a back-end whose input answers the program's requests, as a replay's lines
+    // do: every request reaches it. A back-end of events as they come is spared the mouse
+    // queries that its last delivery answers.
+    bool seesEveryRequest = false;
 };
 
 // Until a back-end is installed the platform runs on a host with a display that nobody sees
@@ -67,7 +69,8 @@ void closeHost();
 // screen changed since.
 bool pictureCurrent();
 
-// Presents the screen if it changed (at most about 60 frames a second), then waits in the
-// host as the request asks: throws HostClosed once the host has closed, unless the request
-// is for a key and a key is queued.
-int hostWait(HostRequest request, int timeoutMs);
+// Has the host deliver input for the request as the wait policy plans, presenting the
+// screen first if it changed (at most about 60 frames a second); a request the policy
+// answers without the host gets the host's last answer. Throws HostClosed once the host has
+// closed, unless the request is for a key and a key is queued.
+int hostWait(HostRequest request);

@@ -57,6 +57,9 @@ void resetMouse() {
 }
 
 void pointerMovedTo(int x, int y) {
+    if (x != mouseState.pointerX || y != mouseState.pointerY) {
+        mouseState.pointerMoved = true;
+    }
     mouseState.motionX += x - mouseState.pointerX;
     mouseState.motionY += y - mouseState.pointerY;
     mouseState.pointerX = x;

@@ -36,7 +36,8 @@ struct MouseState {
     int pointerX = MOUSE_HOME_X;  // the host's pointer, which the limits do not hold
     int pointerY = MOUSE_HOME_Y;
     int page = 0;
-    bool motionReported = false;  // the last mouse query reported motion
+    // The person moved the pointer since the program last placed the mouse (mouse.h).
+    bool pointerMoved = false;
 };
 
 extern MouseState mouseState;
@@ -44,8 +45,8 @@ extern MouseState mouseState;
 // No button held, the mouse and the pointer at home, the whole screen as limits.
 void resetMouse();
 
-// The host's pointer is at (x, y) in screen pixels: the motion counters grow by the step
-// and the driver's position follows within its limits.
+// The person moved the host's pointer to (x, y) in screen pixels: the motion counters grow
+// by the step and the driver's position follows within its limits.
 void pointerMovedTo(int x, int y);
 void setMouseButton(int bit, bool down);
 // The buttons as the program reads them: those held, and those pressed since it last read

@@ -11,12 +11,15 @@
 
 namespace {
 
-void placeMouse(int x, int y) {
+void placeMouse(int x, int y, bool takePointer) {
     mouseState.x = std::clamp(x, mouseState.leastX, mouseState.greatestX);
     mouseState.y = std::clamp(y, mouseState.leastY, mouseState.greatestY);
-    mouseState.pointerX = mouseState.x;
-    mouseState.pointerY = mouseState.y;
-    installedHost().movePointer(mouseState.x, mouseState.y);
+    mouseState.pointerMoved = false;
+    if (takePointer) {
+        mouseState.pointerX = mouseState.x;
+        mouseState.pointerY = mouseState.y;
+        installedHost().movePointer(mouseState.x, mouseState.y);
+    }
 }
 
 // Limits given the wrong way round are taken the right way round, as the driver does; they
@@ -39,32 +42,25 @@ int mouseReset() {
     mouseState.leastY = 0;
     mouseState.greatestY = SCREEN_HEIGHT - 1;
     mouseState.page = 0;
-    placeMouse(MOUSE_HOME_X, MOUSE_HOME_Y);
+    placeMouse(MOUSE_HOME_X, MOUSE_HOME_Y, true);
     mouseState.motionX = 0;
     mouseState.motionY = 0;
-    mouseState.motionReported = false;
     mouseState.pressed = 0;
     return -1;
 }
 
 void mouseGetState(int* buttons, int* x, int* y) {
-    hostWait(REQUEST_MOUSE_STATE, POLL_WAIT_MS);
-    mouseState.motionReported = false;
+    hostWait(REQUEST_MOUSE_STATE);
     *buttons = readMouseButtons();
     *x = mouseState.x;
     *y = mouseState.y;
 }
 
-// A position set in answer to reported motion is the program following the pointer: the
-// driver takes it, and the host's pointer stays where the person moved it, which may lie
-// beyond the limits the program keeps its cursor in. Any other position moves the pointer.
+// Following the pointer must not pull it back from beyond the program's limits, or the
+// person could never move it out of the window over the margin; any other placing takes it
+// along, so that the mouse goes on from the cursor.
 void mouseSetPosition(int x, int y) {
-    if (std::exchange(mouseState.motionReported, false)) {
-        mouseState.x = std::clamp(x, mouseState.leastX, mouseState.greatestX);
-        mouseState.y = std::clamp(y, mouseState.leastY, mouseState.greatestY);
-        return;
-    }
-    placeMouse(x, y);
+    placeMouse(x, y, !mouseState.pointerMoved);
 }
 
 void mouseSetColumnLimits(int least, int greatest) {
@@ -78,10 +74,9 @@ void mouseSetRowLimits(int least, int greatest) {
 }
 
 void mouseGetMotion(int* dx, int* dy) {
-    hostWait(REQUEST_MOUSE_MOTION, POLL_WAIT_MS);
+    hostWait(REQUEST_MOUSE_MOTION);
     *dx = std::exchange(mouseState.motionX, 0);
     *dy = std::exchange(mouseState.motionY, 0);
-    mouseState.motionReported = *dx != 0 || *dy != 0;
 }
 
 // The driver's pointer is never shown, so its page is only remembered.

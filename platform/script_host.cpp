@@ -158,7 +158,8 @@ int scriptWait(HostRequest request, int /*timeoutMs*/) {
 void scriptPointer(int /*x*/, int /*y*/) {}
 void scriptClose() {}
 
-const Host scriptHost = {"script", scriptOpen, nullptr, scriptWait, scriptPointer, scriptClose};
+const Host scriptHost = {"script",      scriptOpen,  nullptr, scriptWait,
+                         scriptPointer, scriptClose, true};
 
 void startRun(std::vector<ScriptLine> lines, ScriptLineSource source) {
     run = ScriptRun{};

@@ -25,8 +25,6 @@
 
 namespace {
 
-constexpr Uint64 FRESH_STATE_MS = 1;
-constexpr int FRESH_STATE_QUERIES = 2;
 constexpr int MAX_PENDING_WARPS = 4;
 // The smallest window: the screen at its own size in the 4:3 shape.
 constexpr int SMALLEST_WINDOW_WIDTH = SCREEN_WIDTH;
@@ -46,8 +44,6 @@ struct Window {
     int pendingWarps[MAX_PENDING_WARPS][2] = {};
     int pendingWarpCount = 0;
     uint32_t sceneShown = 0;
-    Uint64 lastPumpEnd = 0;
-    int queriesSincePump = 0;
 };
 
 Window sdl;
@@ -574,20 +570,11 @@ bool handleEvent(const SDL_Event& event) {
     }
 }
 
-int sdlWait(HostRequest request, int timeoutMs) {
+int sdlWait(HostRequest /*request*/, int timeoutMs) {
     if (sdl.closed) {
         return HOST_CLOSED;
     }
     followScene();
-    // The mouse queries of a polling loop follow its keyboard poll at once; the state that
-    // poll left is current, and pumping the X connection again would only cost time. A
-    // loop of mouse queries alone still waits on every third.
-    const bool mouseQuery = request == REQUEST_MOUSE_STATE || request == REQUEST_MOUSE_MOTION;
-    if (mouseQuery && sdl.queriesSincePump < FRESH_STATE_QUERIES &&
-        SDL_GetTicks64() - sdl.lastPumpEnd < FRESH_STATE_MS) {
-        ++sdl.queriesSincePump;
-        return HOST_IDLE;
-    }
     SDL_Event event;
     bool got = timeoutMs < 0    ? SDL_WaitEvent(&event) != 0
                : timeoutMs == 0 ? SDL_PollEvent(&event) != 0
@@ -602,8 +589,6 @@ int sdlWait(HostRequest request, int timeoutMs) {
     // The events a move of the pointer causes are queued by the time it returns, so they
     // have all been seen now.
     sdl.pendingWarpCount = 0;
-    sdl.lastPumpEnd = SDL_GetTicks64();
-    sdl.queriesSincePump = 0;
     return sdl.closed ? HOST_CLOSED : result;
 }
 

@@ -24,21 +24,12 @@
 
 namespace {
 
-// The mouse queries of a polling loop follow its keyboard poll at once, and the page can
-// have nothing new for them until the program yields: they are answered without waiting.
-// A loop of mouse queries alone still yields on every third.
-constexpr int UNWAITED_MOUSE_QUERIES = 2;
-// Every wake-up of a page costs the browser a fraction of a millisecond, so a poll that
-// finds nothing waits longer here than a window's would. Any event still ends it at once,
-// and a poll that must end in time to present a frame is not lengthened.
-constexpr int IDLE_POLL_WAIT_MS = 100;
 constexpr int BUTTON_MAIN = 0;  // DOM MouseEvent.button
 constexpr int BUTTON_SECONDARY = 2;
 
 struct Page {
     std::string canvas;
     bool inputArrived = false;
-    int mouseQueriesUnwaited = 0;
     uint32_t sceneShown = 0;
     unsigned keysTyped = 0;  // key codes the page has queued
 };
@@ -265,26 +256,13 @@ void webPresent(const uint8_t* frame) {
     paintPicture(rgba, SCREEN_WIDTH, SCREEN_HEIGHT);
 }
 
-int webWait(HostRequest request, int timeoutMs) {
+// The page's events come only while the program is suspended: a wait of no time takes
+// none, so keys typed ahead are read on at once, however many.
+int webWait(HostRequest /*request*/, int timeoutMs) {
     followScene();
-    const bool mouseQuery = request == REQUEST_MOUSE_STATE || request == REQUEST_MOUSE_MOTION;
-    // Keys typed ahead are input the program has yet to read: a polling loop goes on to
-    // them without yielding, so the mouse can tell it nothing new meanwhile.
-    if (mouseQuery && keyQueued()) {
-        return HOST_INPUT;
-    }
-    if (mouseQuery && page.mouseQueriesUnwaited < UNWAITED_MOUSE_QUERIES) {
-        ++page.mouseQueriesUnwaited;
-        return HOST_IDLE;
-    }
-    page.mouseQueriesUnwaited = 0;
-    // A wait of no time is a key request that a queued key answers: keys typed ahead are
-    // read on at once, however many, and only a poll that finds nothing waits idle.
     if (!page.inputArrived && timeoutMs != 0) {
-        const bool current = pictureCurrent();
-        const int waitMs =
-            timeoutMs > 0 && current ? std::max(timeoutMs, IDLE_POLL_WAIT_MS) : timeoutMs;
-        suspendUntilEvent(waitMs, !keyQueued() && current, page.keysTyped - keysWaiting());
+        suspendUntilEvent(timeoutMs, !keyQueued() && pictureCurrent(),
+                          page.keysTyped - keysWaiting());
     }
     return std::exchange(page.inputArrived, false) ? HOST_INPUT : HOST_IDLE;
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "platform/console.h"
@@ -9,6 +10,7 @@
 #include "platform/input.h"
 #include "platform/mouse.h"
 #include "platform/palette.h"
+#include "platform/platform_reset.h"
 #include "tests/support/fresh_start.h"
 
 namespace {
@@ -90,19 +92,80 @@ TEST_F(HostWait, KeyWaitsBlockAndPollsWaitBriefly) {
     EXPECT_GT(recorder.timeouts[1], 0);
 }
 
-// A closed window ends a wait for the mouse even with keys typed ahead; a key call still
-// gets the keys.
+// A closed window ends a wait for the mouse even with keys typed ahead, also a mouse query
+// that the key poll before it answers; a key call still gets the keys.
 TEST_F(HostWait, AClosedHostEndsMouseQueriesButGivesTheKeysQueued) {
     static const Host closedHost = {"closed",        [] { return true; },
                                     nullptr,         [](HostRequest, int) { return HOST_CLOSED; },
                                     [](int, int) {}, [] {}};
-    installHost(&closedHost);
-    queueKey('a');
     int buttons = 0;
     int x = 0;
     int y = 0;
+    installHost(&closedHost);
     EXPECT_THROW(mouseGetState(&buttons, &x, &y), HostClosed);
+    queueKey('a');
     EXPECT_EQ(kbhit(), 1);
+    EXPECT_THROW(mouseGetState(&buttons, &x, &y), HostClosed);
     EXPECT_EQ(getch(), 'a');
     EXPECT_THROW(getch(), HostClosed);
+}
+
+namespace {
+
+// What reached the host: a letter for each request (p key poll, s mouse state, m motion),
+// then the wait's length as -, 0 or +.
+std::string asked;
+
+int recordRequest(HostRequest request, int timeoutMs) {
+    asked += request == REQUEST_KEY_POLL ? 'p' : request == REQUEST_MOUSE_STATE ? 's' : 'm';
+    asked += timeoutMs < 0 ? '-' : timeoutMs == 0 ? '0' : '+';
+    return HOST_IDLE;
+}
+
+const Host liveHost = {"live", [] { return true; }, nullptr, recordRequest, [](int, int) {}, [] {}};
+const Host replayHost = {
+    "replay", [] { return true; }, nullptr, recordRequest, [](int, int) {}, [] {}, true};
+
+struct WaitCase {
+    const char* what;
+    const Host* host;
+    bool keyQueued;
+    const char* calls;  // the program's requests, as letters
+    const char* asked;
+};
+
+}  // namespace
+
+// The mouse queries of a polling loop are answered by what its key poll delivered; a wait
+// on the mouse alone asks the host on every third query, and waits there, also with keys
+// typed ahead, or the release it waits for could never come.
+TEST_F(HostWait, TheMouseQueriesThatReachTheHost) {
+    const WaitCase cases[] = {
+        {"a polling loop", &liveHost, false, "psmpsmpsm", "p+p+p+"},
+        {"a polling loop with keys typed ahead", &liveHost, true, "psmpsm", "p0p0"},
+        {"a wait on the mouse alone", &liveHost, false, "ssssss", "s+s+"},
+        {"the same with keys typed ahead", &liveHost, true, "psssssss", "p0s+s+"},
+        {"a replay", &replayHost, false, "psmss", "p+s+m+s+s+"},
+    };
+    for (const WaitCase& c : cases) {
+        resetPlatform();
+        installHost(c.host);
+        if (c.keyQueued) {
+            queueKey('a');
+        }
+        asked.clear();
+        int buttons = 0;
+        int x = 0;
+        int y = 0;
+        for (const char* call = c.calls; *call != '\0'; ++call) {
+            if (*call == 'p') {
+                kbhit();
+            } else if (*call == 's') {
+                mouseGetState(&buttons, &x, &y);
+            } else {
+                mouseGetMotion(&x, &y);
+            }
+        }
+        EXPECT_EQ(asked, c.asked) << c.what;
+    }
 }

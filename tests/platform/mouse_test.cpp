@@ -200,30 +200,36 @@ const Host pointerRecorder = {
 
 // The screen entry sets the mouse to its cursor after every move of the pointer it follows,
 // with the cursor kept within limits of its own: that must not pull the person's pointer
-// back from beyond them. Its other moves of the cursor take the pointer along.
-TEST_F(MouseDriver, APositionSetInAnswerToMotionLeavesTheHostPointerAlone) {
+// back from beyond them. Its other moves of the cursor take the pointer along. Which mouse
+// queries came between plays no part.
+TEST_F(MouseDriver, APositionSetAfterThePersonMovedThePointerLeavesItAlone) {
     installHost(&pointerRecorder);
     mouseReset();
     pointerMoves.clear();
-    pointerMovedTo(3, 200);
     int dx = 0;
     int dy = 0;
-    mouseGetMotion(&dx, &dy);
-    ASSERT_NE(dx, 0);
+    pointerMovedTo(3, 200);
     mouseSetPosition(10, 200);  // the cursor, kept from column 3
     EXPECT_TRUE(pointerMoves.empty());
     EXPECT_EQ(mouseState.x, 10);
-    pointerMovedTo(4, 201);  // motion counts from where the pointer is
-    mouseGetMotion(&dx, &dy);
-    EXPECT_EQ(dx, 1);
-    EXPECT_EQ(dy, 1);
-    int buttons = 0;
-    int x = 0;
-    int y = 0;
-    mouseGetState(&buttons, &x, &y);
-    mouseSetPosition(50, 60);  // not in answer to motion: the pointer follows
+    mouseSetPosition(50, 60);  // the pointer has rested since: it is taken along
     EXPECT_EQ(pointerMoves, (std::vector<std::pair<int, int>>{{50, 60}}));
-    mouseGetMotion(&dx, &dy);  // nothing moved since
+    pointerMovedTo(50, 60);  // a button event where the pointer is moves nothing
     mouseSetPosition(10, 329);
     EXPECT_EQ(pointerMoves.back(), std::make_pair(10, 329));
+
+    pointerMoves.clear();
+    mouseGetMotion(&dx, &dy);
+    pointerMovedTo(4, 201);
+    state();
+    mouseGetMotion(&dx, &dy);
+    EXPECT_EQ(dx, 4 - 10);  // motion counts from where the pointer was
+    EXPECT_EQ(dy, 201 - 329);
+    state();
+    mouseSetPosition(10, 201);
+    EXPECT_TRUE(pointerMoves.empty());
+    mouseReset();  // a reset places the mouse, and the pointer with it
+    pointerMoves.clear();
+    mouseSetPosition(20, 30);
+    EXPECT_EQ(pointerMoves, (std::vector<std::pair<int, int>>{{20, 30}}));
 }

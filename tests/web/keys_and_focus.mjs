@@ -1,6 +1,7 @@
 // The keyboard on the page: keys typed ahead all handled before the program next waits
-// idle, and the canvas no keyboard trap: Tab leaves it and comes back, the page's controls
-// work from the keyboard and none of their keys reaches the program.
+// idle, a key typed while a button is held handled after the release, and the canvas no
+// keyboard trap: Tab leaves it and comes back, the page's controls work from the keyboard
+// and none of their keys reaches the program.
 import fs from "node:fs";
 import path from "node:path";
 import {ProgramPage} from "./browser.mjs";
@@ -29,6 +30,16 @@ async function burst(program, keys) {
   }, keys);
 }
 
+const HELD_BUTTON_TIMEOUT_MS = 10000;
+
+// The page's screen against the native program's after the same script lines, run in folder.
+async function nativeDifference(program, replay, folder, lines, when) {
+  fs.rmSync(folder, {recursive: true, force: true});
+  const run = replayIn(replay, folder, [...lines, "shot native.png"].join("\n"));
+  const difference = screenDifference(await program.shot(), run.shot("native.png"));
+  return difference ? [`the screen ${when} differs from the native one: ${difference}`] : [];
+}
+
 // Each key as the page names it and as a replay script does, and how many times.
 const BURSTS = [
   {place: "the menu", start: [], keys: [["ArrowDown", "Down", 60]]},
@@ -48,13 +59,42 @@ async function burstProblems({browser, pageUrl, replay, out}, {place, start, key
       problems.push(`the program waited with ${status.keysTyped - status.keysHandled} key codes still queued`);
     }
     await program.settle();
-    const folder = path.join(out, `burst in ${place}`);
-    fs.rmSync(folder, {recursive: true, force: true});
     const script = [...start.map((key) => `key ${key}`),
-                    ...keys.map(([, name, count]) => `key ${Array(count).fill(name).join(" ")}`), "shot burst.png"];
-    const run = replayIn(replay, folder, script.join("\n"));
-    const difference = screenDifference(await program.shot(), run.shot("burst.png"));
-    if (difference) problems.push(`the screen after the keys differs from the native one: ${difference}`);
+                    ...keys.map(([, name, count]) => `key ${Array(count).fill(name).join(" ")}`)];
+    problems.push(...await nativeDifference(program, replay, path.join(out, `burst in ${place}`), script,
+                                            "after the keys"));
+    problems.push(...program.errors.map((error) => `console error: ${error}`));
+  } finally {
+    await program.close();
+  }
+  return problems;
+}
+
+// A key typed while the left button is held in the screen entry waits for the release, which
+// must still reach the program: the vertex is marked where the button went down, then the
+// key moves the cursor, as in the native program.
+async function heldButtonProblems({browser, pageUrl, replay, out}) {
+  const program = await ProgramPage.open(browser, pageUrl);
+  const problems = [];
+  try {
+    for (const step of [{action: "keys", keys: ["s"]}, {action: "move", x: 200, y: 150},
+                        {action: "down", button: "left"}]) {
+      await program.perform(step);
+    }
+    const released = (async () => {
+      await program.press("ArrowRight");
+      await program.page.mouse.up({button: "left"});
+      await program.settle();
+      return true;
+    })();
+    const stopped = new Promise((resolve) => setTimeout(() => resolve(false), HELD_BUTTON_TIMEOUT_MS));
+    if (!await Promise.race([released, stopped])) {
+      problems.push(`the page did not take the release within ${HELD_BUTTON_TIMEOUT_MS} ms`);
+      return problems;
+    }
+    const script = ["key s", "mouse move 200 150", "mouse down left", "key Right", "mouse up left"];
+    problems.push(...await nativeDifference(program, replay, path.join(out, "key with a button held"), script,
+                                            "after the release"));
     problems.push(...program.errors.map((error) => `console error: ${error}`));
   } finally {
     await program.close();
@@ -121,5 +161,6 @@ export const keyChecks = [
     name: `a burst of keys in ${burstCase.place} is handled before the program waits`,
     run: (context) => burstProblems(context, burstCase),
   })),
+  {name: "a key typed while a button is held is handled after the release", run: heldButtonProblems},
   {name: "Tab leaves the canvas and the page's controls work from the keyboard", run: focusProblems},
 ];
