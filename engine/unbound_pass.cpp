@@ -461,21 +461,6 @@ Outcome assemble(Engine::Work* work) {
     }
 }
 
-int16_t checkCode(Operation operation) {
-    switch (operation) {
-        case Operation::Intersection:
-            return OP_INTERSECTION;
-        case Operation::Union:
-            return OP_UNION;
-        case Operation::AMinusB:
-            return OP_A_MINUS_B;
-        case Operation::BMinusA:
-            return OP_B_MINUS_A;
-        default:
-            return RESULT_XOR;
-    }
-}
-
 // The check of the result against the operands as given, on coordinate arrays of its own,
 // sized first so that they stay where the views point.
 bool resultSound(Engine::Work* work, Operation operation, std::span<const Ring> a,
@@ -516,7 +501,7 @@ bool resultSound(Engine::Work* work, Operation operation, std::span<const Ring> 
         loops.push_back({x, x + c.count, static_cast<int>(c.count), c.hole});
     }
     const std::span<const RingView> all(rings);
-    return resultIsSound(checkCode(operation), all.first(a.size()), all.subspan(a.size()),
+    return resultIsSound(codeOfOperation(operation), all.first(a.size()), all.subspan(a.size()),
                          loops.data(), static_cast<int>(loops.size()), &work->check) == 1;
 }
 
