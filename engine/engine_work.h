@@ -71,6 +71,12 @@ struct Engine::Work {
     std::vector<ChosenEdge> chosen;
     PointGrid chosenStarts;
     std::vector<Point> loop;
+    // The loop split at its touch points: the stretch still open, the piece split off, and
+    // the loop's points by a grid with where each stands in the open stretch.
+    std::vector<Point> openLoop;
+    std::vector<Point> loopPiece;
+    PointGrid loopPoints;
+    std::vector<uint32_t> openLoopIndex;
     std::vector<Point> resultVertices;
     std::vector<ResultComponent> components;
     // The result check's storage and the coordinate arrays it reads the operands and loops in.

@@ -419,6 +419,58 @@ int64_t nextChosen(const Engine::Work& work, Point e, Point s, bool* closes) {
     return *closes ? closer : latest;
 }
 
+// Adds the loop as a component when the clean-up leaves it at least three vertices.
+void addComponent(Engine::Work* work, std::vector<Point>* loop) {
+    cleanLoop(loop);
+    if (loop->size() < 3) {
+        return;
+    }
+    const bool hole = twiceArea(*loop) < 0;
+    work->components.push_back({static_cast<uint32_t>(work->resultVertices.size()),
+                                static_cast<uint32_t>(loop->size()), hole});
+    work->resultVertices.insert(work->resultVertices.end(), loop->begin(), loop->end());
+}
+
+// The chained loop as components, split where it passes a point a second time: a loop that
+// touches itself there is two rings meeting at a point, each an island or a hole of its own,
+// which is how the file formats and the other libraries take a result.
+void splitAtTouchPoints(Engine::Work* work) {
+    const std::vector<Point>& loop = work->loop;
+    std::vector<Point>& open = work->openLoop;
+    std::vector<Point>& piece = work->loopPiece;
+    PointGrid& seen = work->loopPoints;
+    open.clear();
+    seen.reset(loop.size());
+    // The grid files every vertex pushed; those popped stay filed and are skipped by
+    // comparing against the open stretch's own vertex.
+    std::vector<uint32_t>& openAt = work->openLoopIndex;
+    openAt.assign(loop.size(), UINT32_MAX);
+    for (uint32_t i = 0; i < loop.size(); i++) {
+        const Point p = loop[i];
+        uint32_t again = UINT32_MAX;
+        seen.visitNear(p, [&](uint32_t k) {
+            const uint32_t at = openAt[k];
+            if (at != UINT32_MAX && at < open.size() && samePointAs(open[at], loop[k]) &&
+                samePointAs(loop[k], p)) {
+                again = at;
+            }
+            return again == UINT32_MAX;
+        });
+        seen.add(p);
+        if (again == UINT32_MAX) {
+            openAt[i] = static_cast<uint32_t>(open.size());
+            open.push_back(p);
+            continue;
+        }
+        // The stretch since the point's first visit closes there.
+        piece.assign(open.begin() + again, open.end());
+        addComponent(work, &piece);
+        open.resize(again + 1);
+        openAt[i] = again;
+    }
+    addComponent(work, &open);
+}
+
 Outcome assemble(Engine::Work* work) {
     work->resultVertices.clear();
     work->components.clear();
@@ -450,14 +502,7 @@ Outcome assemble(Engine::Work* work) {
             }
             e = work->chosen[static_cast<size_t>(next)].to;
         }
-        cleanLoop(&loop);
-        if (loop.size() < 3) {
-            continue;
-        }
-        const bool hole = twiceArea(loop) < 0;
-        work->components.push_back({static_cast<uint32_t>(work->resultVertices.size()),
-                                    static_cast<uint32_t>(loop.size()), hole});
-        work->resultVertices.insert(work->resultVertices.end(), loop.begin(), loop.end());
+        splitAtTouchPoints(work);
     }
 }
 
