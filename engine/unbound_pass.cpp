@@ -463,7 +463,7 @@ void splitAtTouchPoints(Engine::Work* work) {
             continue;
         }
         // The stretch since the point's first visit closes there.
-        piece.assign(open.begin() + again, open.end());
+        piece.assign(open.begin() + static_cast<std::ptrdiff_t>(again), open.end());
         addComponent(work, &piece);
         open.resize(again + 1);
         openAt[i] = again;
