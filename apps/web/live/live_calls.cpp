@@ -37,7 +37,7 @@ bool faultOf(const PreparedOperand& rings, const UnitFrame& frame, std::vector<d
     if (findRingCrossing(rings, &crossing)) {
         place->push_back(1);
         for (int k = 0; k < 2; ++k) {
-            const PreparedRing& ring = rings[crossing.ring[k]];
+            const PreparedRing& ring = rings[static_cast<size_t>(crossing.ring[k])];
             place->push_back(ring.number);
             place->push_back(ring.source[crossing.edge[k]]);
             place->push_back(ring.source[(crossing.edge[k] + 1) % ring.source.size()]);
@@ -49,7 +49,7 @@ bool faultOf(const PreparedOperand& rings, const UnitFrame& frame, std::vector<d
     }
     int ring;
     if (findNestingFault(rings, &ring) != NestingFault::None) {
-        place->insert(place->end(), {2, static_cast<double>(rings[ring].number)});
+        place->insert(place->end(), {2, static_cast<double>(rings[static_cast<size_t>(ring)].number)});
         return true;
     }
     return false;
@@ -131,6 +131,10 @@ extern "C" EMSCRIPTEN_KEEPALIVE int liveFault(const double* buffer, int length) 
 
 extern "C" EMSCRIPTEN_KEEPALIVE const double* liveNumbers() {
     return numbers().data();
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE int liveNumbersLength() {
+    return static_cast<int>(numbers().size());
 }
 
 extern "C" EMSCRIPTEN_KEEPALIVE const char* liveProblem() {
