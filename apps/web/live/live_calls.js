@@ -37,5 +37,26 @@ function liveCalls(api, core) {
     };
   }
 
-  return {readText, wktOf, faultOf};
+  // What the engine computed on its way to the operation's result on the pair (pair_steps.cpp):
+  // {meetings: [[x, y]], pieces: [{from, to, operand: "a"|"b", side, kept}], loops: [{hole,
+  // points}]}, or null when the pair is not computed.
+  function steps(operation, pair) {
+    const count = api.withBuffer(api.encodeShapes([pair.a, pair.b]), (pointer, length) =>
+      core.ccall("liveSteps", "number", ["string", "number", "number"], [operation, pointer, length]));
+    if (count === 0) return null;
+    const n = api.heapDoubles(core._liveStepNumbers(), count);
+    let at = 0;
+    const point = () => [n[at++], n[at++]];
+    const meetings = Array.from({length: n[at++]}, point);
+    const pieces = Array.from({length: n[at++]}, () => ({
+      from: point(), to: point(), operand: n[at++] === 0 ? "a" : "b", side: n[at++], kept: n[at++] === 1,
+    }));
+    const loops = Array.from({length: n[at++]}, () => {
+      const hole = n[at++] === 1;
+      return {hole, points: Array.from({length: n[at++]}, point)};
+    });
+    return {meetings, pieces, loops};
+  }
+
+  return {readText, wktOf, faultOf, steps};
 }
