@@ -152,10 +152,10 @@ class LiveView {
     const {pair} = scene;
     this.fillPolygons(pair.a, COLOURS.aFill);
     this.fillPolygons(pair.b, COLOURS.bFill);
-    if (scene.overlay) scene.overlay(this);
-    else if (scene.result) this.fillResult(scene.result);
+    if (!scene.overlay && scene.result) this.fillResult(scene.result);
     this.strokePolygons(pair.a, COLOURS.a, 1.5);
     this.strokePolygons(pair.b, COLOURS.b, 1.5);
+    if (scene.overlay) scene.overlay(this);
     if (vertexCount(pair.a) + vertexCount(pair.b) <= MARKED_VERTICES) {
       this.markVertices(pair.a, COLOURS.a);
       this.markVertices(pair.b, COLOURS.b);
