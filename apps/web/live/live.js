@@ -107,8 +107,10 @@ function startEditor(core) {
     });
   };
 
+  // The vertex that takes the removed one's place is chosen, so Delete goes on along the ring.
   app.removeVertex = (ref) => {
-    app.selected = null;
+    const ring = app.pair.ring(ref);
+    app.selected = ring.length > 3 ? {...ref, vertex: ref.vertex % (ring.length - 1)} : null;
     app.pair.remove(ref);
   };
 

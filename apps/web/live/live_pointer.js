@@ -3,7 +3,8 @@
 // pan, two fingers to pinch, the wheel to zoom, and the clicks of a polygon being drawn.
 "use strict";
 
-// Two presses on the same vertex within this time remove it (a double click, a double tap).
+// Two presses on the same vertex within this time remove it (a double click, a double tap),
+// when the first did not drag it.
 const DOUBLE_PRESS_MS = 400;
 
 function followPointer(app) {
@@ -87,6 +88,7 @@ function followPointer(app) {
     if (gesture?.kind === "drag") {
       if (!gesture.moved) app.pair.startMove(gesture.ref);
       gesture.moved = true;
+      lastPress = {time: 0, ref: null};
       app.moveVertex(gesture.ref, app.view.toWorld(...point), event);
     } else if (gesture?.kind === "pan") {
       app.view.panBy(point[0] - before[0], point[1] - before[1]);

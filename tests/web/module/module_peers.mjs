@@ -13,8 +13,8 @@ const root = path.resolve(here, "../../..");
 export const pageDir = path.resolve(root, process.env.VOXTELA_PAGE ?? "build-web/page");
 export const batchProgram = path.resolve(root, process.env.VOXTELA_BATCH ?? "build/apps/voxtela-batch");
 
-export function loadModule() {
-  return import(pathToFileURL(path.join(pageDir, "voxtela-engine.js")).href);
+export function loadModule(folder = pageDir) {
+  return import(pathToFileURL(path.join(folder, "voxtela-engine.js")).href);
 }
 
 // The peers' names for the operations, as the module names them.
