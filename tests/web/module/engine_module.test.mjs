@@ -9,7 +9,7 @@ import os from "node:os";
 import path from "node:path";
 import {describe, test} from "node:test";
 import {batchProgram, loadModule, pageDir, peers} from "./module_peers.mjs";
-import {combPair, multiPolygonArea, pairPerimeter, pairSide, specialPairs, starPair} from "./test_pairs.mjs";
+import {combPair, multiPolygonArea, pairPerimeter, pairSide, specialPairs, starPair, wavyPair} from "./test_pairs.mjs";
 
 const engine = await loadModule();
 const areaTolerance = (pair) => 1e-7 * pairSide(pair) * pairPerimeter(pair);
@@ -18,7 +18,7 @@ const BATCH_WORDS = {intersection: "intersection", union: "union", difference: "
 const PAIRS = [
   ...specialPairs,
   ...[10, 100, 1000].flatMap((n) => [1, 2, 3].map((seed) => starPair(n, seed))),
-  combPair(40), combPair(400),
+  combPair(40), combPair(400), wavyPair(1000, 1),
 ];
 
 // The batch tool's answers for every pair, one stream for each operation.
@@ -142,10 +142,13 @@ describe("the forms it takes and gives", () => {
     assert.equal(multiPolygonArea(engine.union([], b)), 4);
   });
 
-  test.skip("10,000 vertices in each operand", () => {
-    const pair = starPair(10000, 7);
-    const result = engine.union(pair.a, pair.b);
-    assert.ok(result.length >= 1 && multiPolygonArea(result) > multiPolygonArea(pair.a));
+  test("10,000 vertices in each operand", () => {
+    const pair = wavyPair(10000, 1);
+    const near = (p, q) => Math.abs(p - q) <= areaTolerance(pair);
+    const both = multiPolygonArea(engine.intersection(pair.a, pair.b));
+    const either = multiPolygonArea(engine.union(pair.a, pair.b));
+    assert.ok(both > 0 && near(either + both, multiPolygonArea(pair.a) + multiPolygonArea(pair.b)));
+    assert.ok(near(multiPolygonArea(engine.xor(pair.a, pair.b)), either - both));
   });
 });
 

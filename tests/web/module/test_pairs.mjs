@@ -36,6 +36,27 @@ export function starPair(n, seed) {
   };
 }
 
+// A smooth wavy ring of n vertices around (cx, 0.5): its radius 0.3 give or take 0.05 over
+// `waves` waves, a trace of noise on each vertex.
+export function wavyRing(n, cx, waves, random) {
+  return Array.from({length: n}, (_, i) => {
+    const angle = (2 * Math.PI * i) / n;
+    const radius = 0.3 + 0.05 * Math.sin(waves * angle) + 1e-4 * random() / Math.sqrt(n);
+    return [cx + radius * Math.cos(angle), 0.5 + radius * Math.sin(angle)];
+  });
+}
+
+// Two wavy rings of n vertices each, offset, whose boundaries cross a few dozen times
+// whatever n is: outlines as maps have them, where the vertices grow and the crossings don't.
+export function wavyPair(n, seed) {
+  const random = seededRandom(seed);
+  return {
+    name: `wavy outlines of ${n} (seed ${seed})`,
+    a: [[closed(wavyRing(n, 0.45, 7 + (seed % 3), random))]],
+    b: [[closed(wavyRing(n, 0.55, 11 + (seed % 5), random))]],
+  };
+}
+
 // A comb of n + 3 vertices (n a multiple of 4): a spine 0.3 deep along y = base and n / 4
 // teeth reaching 0.8 from it, up (dir 1) or down (-1). B's teeth are shifted a quarter of a
 // tooth from A's, so each tooth crosses two of the other comb's and reaches into its spine.
