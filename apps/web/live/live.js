@@ -93,10 +93,14 @@ function startEditor(core) {
     app.select(all[next]);
   };
 
-  // event: the pointer move, whose time to the repaint is kept.
+  // event: the pointer move. Kept for each: the page's work from the move to the repaint (the
+  // pair computed again and drawn), and the time since the event was made, which adds the
+  // browser's wait for its next frame before it hands the move over.
   app.moveVertex = (ref, point, event) => {
+    const started = performance.now();
     app.pair.moveTo(ref, point);
-    app.moveTimes.push(performance.now() - event.timeStamp);
+    const done = performance.now();
+    app.moveTimes.push({work: done - started, sinceEvent: done - event.timeStamp});
     if (app.moveTimes.length > KEPT_MOVE_TIMES) app.moveTimes.shift();
   };
 
