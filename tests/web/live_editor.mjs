@@ -7,6 +7,7 @@ import {execFileSync, spawnSync} from "node:child_process";
 import fs from "node:fs";
 import os from "node:os";
 import path from "node:path";
+import {measureCpu} from "./browser.mjs";
 import {LivePage, liveUrl} from "./live_page.mjs";
 import {loadModule} from "./module/module_peers.mjs";
 import {multiPolygonArea, seededRandom} from "./module/test_pairs.mjs";
@@ -15,6 +16,8 @@ import {serveFolder} from "./serve_folder.mjs";
 const square = (x, y, side) => [[x, y], [x + side, y], [x + side, y + side], [x, y + side]];
 const PAIR = {operation: "intersection", a: [[square(0.1, 0.1, 0.5)]], b: [[square(0.4, 0.4, 0.5)]]};
 const closed = (polygons) => polygons.map((polygon) => polygon.map((ring) => [...ring, ring[0]]));
+const IDLE_SECONDS = 5;
+const IDLE_LIMIT_PERCENT = 3;
 const near = (p, q, within) => Math.hypot(p[0] - q[0], p[1] - q[1]) <= within;
 
 // Runs check(live, problems) on live.html opened at state, with the console's errors after.
@@ -130,13 +133,15 @@ async function drawProblems(live, problems) {
 
 async function touchProblems(live, problems) {
   const touch = (type, points) => live.cdp.send("Input.dispatchTouchEvent", {type, touchPoints: points.map(([x, y], id) => ({x, y, id}))});
-  const [x1, y1] = await live.place([0.9, 0.9]);
+  // A finger lands a little beside the vertex it takes, which then keeps that far from it.
+  const [x1, y1] = (await live.place([0.9, 0.9])).map((c) => c + 12);
   const [x2, y2] = await live.place([0.8, 0.95]);
   await touch("touchStart", [[x1, y1]]);
   for (let i = 1; i <= 5; i++) await touch("touchMove", [[x1 + ((x2 - x1) * i) / 5, y1 + ((y2 - y1) * i) / 5]]);
   await touch("touchEnd", []);
   const moved = (await live.state()).b[0][0][2];
-  if (!near(moved, [0.8, 0.95], 3 / (await live.scale()))) problems.push(`a touch drag put B's vertex at ${moved}`);
+  const scale = await live.page.evaluate(() => window.liveApp.view.scale);
+  if (!near(moved, [0.8 - 12 / scale, 0.95 + 12 / scale], 3 / scale)) problems.push(`a touch drag put B's vertex at ${moved}, not as far from the finger as at its start`);
   // Two fingers apart zoom in about their middle.
   const before = await live.page.evaluate(() => window.liveApp.view.scale);
   const [cx, cy] = await live.place([0.5, 0.5]);
@@ -327,6 +332,12 @@ async function servedProblems(live, problems) {
   await live.page.waitForFunction(() => document.getElementById("to-live"), {timeout: 10000});
 }
 
+// Left alone, the editor waits for events: it draws nothing and computes nothing.
+async function idleProblems(live, problems, context) {
+  const used = await measureCpu(context.browser, IDLE_SECONDS);
+  if (used.renderer >= IDLE_LIMIT_PERCENT) problems.push(`idle for ${IDLE_SECONDS} s it used ${used.renderer.toFixed(2)} % of a core`);
+}
+
 async function servedCheck(context) {
   const server = await serveFolder(context.pageDir);
   try {
@@ -348,4 +359,5 @@ export const liveChecks = [
   {name: "live: the steps view draws each step the engine recorded", run: stepProblems},
   {name: "live: an outline of 10,000 vertices pasted and edited beside", run: onLivePage(largeProblems)},
   {name: "live: served over HTTP, with the module imported in the browser", run: servedCheck},
+  {name: "live: idle, the editor uses no processor", run: onLivePage(idleProblems)},
 ];

@@ -49,7 +49,8 @@ bool faultOf(const PreparedOperand& rings, const UnitFrame& frame, std::vector<d
     }
     int ring;
     if (findNestingFault(rings, &ring) != NestingFault::None) {
-        place->insert(place->end(), {2, static_cast<double>(rings[static_cast<size_t>(ring)].number)});
+        place->insert(place->end(),
+                      {2, static_cast<double>(rings[static_cast<size_t>(ring)].number)});
         return true;
     }
     return false;

@@ -1,4 +1,5 @@
-// The mouse, pen and touch on the canvas, all as pointer events: a vertex dragged, an edge
+// The mouse, pen and touch on the canvas, all as pointer events: a vertex dragged (a finger
+// takes one within a wider reach), an edge
 // clicked for a new vertex, a vertex clicked twice for its removal, the background dragged to
 // pan, two fingers to pinch, the wheel to zoom, and the clicks of a polygon being drawn.
 "use strict";
@@ -37,7 +38,8 @@ function followPointer(app) {
       app.addDrawnPoint(app.view.toWorld(...point), point);
       return;
     }
-    const vertex = app.view.vertexAt(app.pair.state, ...point);
+    const reach = event.pointerType === "touch" ? TOUCH_REACH_FACTOR : 1;
+    const vertex = app.view.vertexAt(app.pair.state, ...point, reach);
     if (vertex) {
       const twice = sameVertex(vertex, lastPress.ref) && event.timeStamp - lastPress.time < DOUBLE_PRESS_MS;
       lastPress = {time: event.timeStamp, ref: twice ? null : vertex};
@@ -46,16 +48,19 @@ function followPointer(app) {
         return;
       }
       app.select(vertex);
-      gesture = {kind: "drag", ref: vertex, moved: false};
+      // The vertex keeps its place against the pointer, so a finger does not hide it.
+      const [px, py] = app.view.toWorld(...point);
+      const [vx, vy] = app.pair.point(vertex);
+      gesture = {kind: "drag", ref: vertex, moved: false, offset: [vx - px, vy - py]};
       canvas.classList.add("dragging");
       return;
     }
-    const edge = app.view.edgeAt(app.pair.state, ...point);
+    const edge = app.view.edgeAt(app.pair.state, ...point, reach);
     if (edge) {
       const added = app.pair.insertAfter(edge.ref, edge.point);
       app.select(added);
       app.committed();
-      gesture = {kind: "drag", ref: added, moved: false};
+      gesture = {kind: "drag", ref: added, moved: false, offset: [0, 0]};
       lastPress = {time: event.timeStamp, ref: added};
       return;
     }
@@ -89,7 +94,8 @@ function followPointer(app) {
       if (!gesture.moved) app.pair.startMove(gesture.ref);
       gesture.moved = true;
       lastPress = {time: 0, ref: null};
-      app.moveVertex(gesture.ref, app.view.toWorld(...point), event);
+      const [x, y] = app.view.toWorld(...point);
+      app.moveVertex(gesture.ref, [x + gesture.offset[0], y + gesture.offset[1]], event);
     } else if (gesture?.kind === "pan") {
       app.view.panBy(point[0] - before[0], point[1] - before[1]);
       app.redraw();

@@ -7,9 +7,11 @@ const COLOURS = {
   island: "rgba(255, 255, 85, 0.85)", hole: "rgba(85, 85, 255, 0.9)", fault: "#ff2020",
   selected: "#ffffff", drawing: "#55ffff",
 };
-// How near, in CSS pixels, a pointer must come to a vertex or an edge to take it.
+// How near, in CSS pixels, a pointer must come to a vertex or an edge to take it; a finger
+// reaches further.
 const VERTEX_REACH = 9;
 const EDGE_REACH = 6;
+const TOUCH_REACH_FACTOR = 2.5;
 // Vertex marks are left out past this many vertices, where they would cover the outline.
 const MARKED_VERTICES = 2000;
 
@@ -181,10 +183,11 @@ class LiveView {
     }
   }
 
-  // The vertex nearest (sx, sy) within reach, B's before A's on a tie as B is drawn last.
-  vertexAt(pair, sx, sy) {
+  // The vertex nearest (sx, sy) within reach (times reachFactor), B's before A's on a tie as
+  // B is drawn last.
+  vertexAt(pair, sx, sy, reachFactor = 1) {
     let best = null;
-    let bestDistance = VERTEX_REACH * VERTEX_REACH;
+    let bestDistance = (VERTEX_REACH * reachFactor) ** 2;
     for (const operand of ["b", "a"]) {
       pair[operand].forEach((polygon, part) => polygon.forEach((ring, r) => ring.forEach((point, vertex) => {
         const [px, py] = this.toScreen(point);
@@ -200,9 +203,9 @@ class LiveView {
 
   // The edge nearest (sx, sy) within reach: {ref, point} with ref its first vertex and point
   // the nearest point on it, in world coordinates.
-  edgeAt(pair, sx, sy) {
+  edgeAt(pair, sx, sy, reachFactor = 1) {
     let best = null;
-    let bestDistance = EDGE_REACH * EDGE_REACH;
+    let bestDistance = (EDGE_REACH * reachFactor) ** 2;
     for (const operand of ["b", "a"]) {
       pair[operand].forEach((polygon, part) => polygon.forEach((ring, r) => ring.forEach((point, vertex) => {
         const [x1, y1] = this.toScreen(point);
