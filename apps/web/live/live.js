@@ -6,6 +6,8 @@
 const OPERATION_NAMES = {intersection: "A ∩ B", union: "A ∪ B", "a-b": "A − B", "b-a": "B − A", xor: "A ⊕ B"};
 // How many pointer-move-to-repaint times the editor keeps, for the benchmark to read.
 const KEPT_MOVE_TIMES = 1000;
+// Browsers keep addresses of up to about 2 MB; a larger pair is left out of the address.
+const LONGEST_ADDRESS = 1500000;
 
 const statusLine = document.getElementById("status");
 const problemLine = document.getElementById("problem");
@@ -66,7 +68,13 @@ function startEditor(core) {
 
   // A change that is one step of the history: the address follows it.
   app.committed = () => {
-    history.replaceState(null, "", app.pair.fragment());
+    const fragment = app.pair.fragment();
+    if (fragment.length > LONGEST_ADDRESS) {
+      history.replaceState(null, "", location.pathname);
+      app.say("The pair is too large for the page's address: export it to keep or share it.");
+      return;
+    }
+    history.replaceState(null, "", fragment);
   };
 
   app.say = (text) => {

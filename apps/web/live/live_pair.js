@@ -5,6 +5,8 @@
 "use strict";
 
 const OPERATIONS = ["intersection", "union", "a-b", "b-a", "xor"];
+// Undo reaches this many steps back; the oldest go first, so a long session keeps its memory.
+const HISTORY_STEPS = 200;
 
 const FIRST_PAIR = {
   operation: "intersection",
@@ -56,6 +58,7 @@ class LivePair {
 
   remember() {
     this.past.push(structuredClone({a: this.state.a, b: this.state.b}));
+    if (this.past.length > HISTORY_STEPS) this.past.shift();
     this.future = [];
   }
 

@@ -58,7 +58,9 @@ class LiveSteps {
     this.number.textContent = String(step + 1);
     this.drawn = {meetings: 0, pieces: {a: {1: 0, "-1": 0, 0: 0}, b: {1: 0, "-1": 0, 0: 0}}, kept: 0, loops: 0};
     if (!record) {
-      this.said.textContent = "The pair is not computed: no steps to show.";
+      this.said.textContent = this.app.answer?.polygons ?
+        "No steps: with an operand empty the engine does not run, and the result is the other operand or nothing." :
+        "The pair is not computed: no steps to show.";
       return;
     }
     const c = view.context;

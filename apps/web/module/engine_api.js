@@ -13,8 +13,6 @@ function voxtelaEngineApi(core) {
     }
   }
 
-  const isNumber = (value) => typeof value === "number";
-
   // The coordinates of a Polygon, a MultiPolygon, or such a geometry object, as a list of
   // polygons, each a list of rings [[x, y], ...] (the outer ring first). An altitude after x
   // and y is dropped; anything else that is not a finite number is refused.
@@ -30,11 +28,12 @@ function voxtelaEngineApi(core) {
       coordinates = input.coordinates;
     }
     if (!Array.isArray(coordinates)) refuse("not an array of coordinates");
+    // How deep the first number lies: 3 arrays for a Polygon's, 4 for a MultiPolygon's.
     let depth = 0;
-    for (let item = coordinates; Array.isArray(item) && item.length > 0; item = item[0]) depth++;
-    if (coordinates.length === 0) return [];
-    const first = [coordinates, coordinates[0], coordinates[0][0], coordinates[0][0]?.[0]][depth - 1];
-    if (depth !== 3 && depth !== 4 || !Array.isArray(first) || !isNumber(first[0])) {
+    let first = coordinates;
+    for (; Array.isArray(first) && first.length > 0; first = first[0]) depth++;
+    if (depth === 0) return [];
+    if ((depth !== 3 && depth !== 4) || typeof first !== "number") {
       refuse("coordinates nest as neither a Polygon's (rings of [x, y]) nor a MultiPolygon's");
     }
     const polygons = depth === 3 ? [coordinates] : coordinates;
