@@ -27,8 +27,8 @@ const repetitionsAt = (n) => (n <= 1000 ? 9 : 3);
 const engine = await loadModule();
 const CONTESTANTS = {voxtela: (operation, a, b) => engine[operation](a, b), ...peers};
 
-// The first run of a contestant on a row, in a worker that is stopped at the budget: its
-// milliseconds, or null past the budget.
+// The first run of a contestant on a row, in a worker that is stopped at the budget:
+// {milliseconds}, {over} past the budget, or {error} when the contestant threw.
 function firstRun(name, family, n, operation) {
   const worker = new Worker(new URL(import.meta.url), {
     workerData: {name, family, n, operation, pairs: pairsAt(n)}, argv: [], eval: false,
@@ -36,14 +36,17 @@ function firstRun(name, family, n, operation) {
   return new Promise((resolve) => {
     const timer = setTimeout(() => {
       worker.terminate();
-      resolve(null);
+      resolve({over: true});
     }, BUDGET_MS);
     worker.on("message", (milliseconds) => {
       clearTimeout(timer);
       worker.terminate();
-      resolve(milliseconds);
+      resolve({milliseconds});
     });
-    worker.on("error", () => resolve(Infinity));
+    worker.on("error", (error) => {
+      clearTimeout(timer);
+      resolve({error: error.message});
+    });
   });
 }
 
@@ -57,8 +60,8 @@ async function benchRow(family, n, operation) {
   const taking = [];
   for (const name of Object.keys(CONTESTANTS)) {
     const first = await firstRun(name, family, n, operation);
-    if (first === null || first === Infinity) {
-      row.figures[name] = {left: first === null ? `over ${BUDGET_MS / 1000} s for one run` : "failed"};
+    if (first.milliseconds === undefined) {
+      row.figures[name] = {left: first.over ? `over ${BUDGET_MS / 1000} s for one run` : `throws: ${first.error}`};
       continue;
     }
     let differs = false;
@@ -71,7 +74,7 @@ async function benchRow(family, n, operation) {
       row.figures[name] = {left: "throws"};
       continue;
     }
-    const perPair = first / pairs.length;
+    const perPair = first.milliseconds / pairs.length;
     row.figures[name] = {differs, loops: Math.max(1, Math.ceil(FILL_MS / Math.max(perPair, 1e-3) / pairs.length)), times: []};
     taking.push(name);
   }
