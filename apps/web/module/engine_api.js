@@ -139,7 +139,7 @@ function voxtelaEngineApi(core) {
     return (a, b) => {
       const answer = solve(word, polygonsOf(a, "A"), polygonsOf(b, "B"));
       if (answer.kind === "refused") {
-        throw new VoxtelaInputError(answer.problem, answer.problem.slice(0, 1));
+        throw new VoxtelaInputError(answer.problem, /^([AB]): /.exec(answer.problem)?.[1]);
       }
       if (answer.kind === "failed" || answer.kind === "malformed") throw new Error(answer.problem);
       return answer.polygons;
