@@ -102,6 +102,8 @@ describe("invalid input throws, naming the operand and the fault", () => {
     {name: "a geometry of another type", a: {type: "LineString", coordinates: [[0, 0], [1, 1]]}, b: square,
      operand: "A", message: /a LineString is not a Polygon or MultiPolygon/},
     {name: "no coordinates at all", a: square, b: null, operand: "B", message: /not an array of coordinates/},
+    {name: "a pair wider than the largest number", a: [[[-1e308, 0], [0, 0], [0, 1]]], b: [[[1e308, 0], [0, 1], [0, 0]]],
+     operand: undefined, message: /^the pair spans more than the largest number$/},
   ];
   for (const c of CASES) {
     test(c.name, () => {
