@@ -37,7 +37,7 @@ bool faultOf(const PreparedOperand& rings, const UnitFrame& frame, std::vector<d
     if (findRingCrossing(rings, &crossing)) {
         place->push_back(1);
         for (int k = 0; k < 2; ++k) {
-            const PreparedRing& ring = rings[static_cast<size_t>(crossing.ring[k])];
+            const PreparedRing& ring = rings[crossing.ring[k]];
             place->push_back(ring.number);
             place->push_back(ring.source[crossing.edge[k]]);
             place->push_back(ring.source[(crossing.edge[k] + 1) % ring.source.size()]);
@@ -47,10 +47,9 @@ bool faultOf(const PreparedOperand& rings, const UnitFrame& frame, std::vector<d
         place->push_back(at.y);
         return true;
     }
-    int ring;
+    size_t ring;
     if (findNestingFault(rings, &ring) != NestingFault::None) {
-        place->insert(place->end(),
-                      {2, static_cast<double>(rings[static_cast<size_t>(ring)].number)});
+        place->insert(place->end(), {2, static_cast<double>(rings[ring].number)});
         return true;
     }
     return false;

@@ -12,7 +12,7 @@
 namespace {
 
 PairSolver& solver() {
-    static PairSolver kept;
+    static PairSolver kept(AnswerForms::IslandsOnly);
     return kept;
 }
 
