@@ -2,8 +2,8 @@
 // back from the editor, world points placed on the page, the canvas's pixels counted by
 // colour, texts pasted, downloads caught.
 import fs from "node:fs";
-import os from "node:os";
 import path from "node:path";
+import {openPage} from "./browser.mjs";
 
 const WAIT_MS = 10000;
 
@@ -14,26 +14,14 @@ export function liveUrl(pageUrl, state) {
 }
 
 export class LivePage {
-  constructor(page, downloads) {
-    this.page = page;
-    this.downloads = downloads;
-    this.errors = [];
-    page.on("console", (message) => {
-      if (message.type() === "error") this.errors.push(message.text());
-    });
-    page.on("pageerror", (error) => this.errors.push(String(error)));
+  constructor(opened) {
+    Object.assign(this, opened);
   }
 
   static async open(browser, url, viewport) {
-    const page = await browser.newPage();
-    if (viewport) await page.setViewport(viewport);
-    const downloads = fs.mkdtempSync(path.join(os.tmpdir(), "voxtela-live-downloads-"));
-    const session = await page.createCDPSession();
-    await session.send("Browser.setDownloadBehavior", {behavior: "allow", downloadPath: downloads});
-    const live = new LivePage(page, downloads);
-    live.cdp = session;
-    await page.goto(url);
-    await page.waitForFunction(() => window.liveApp, {timeout: WAIT_MS});
+    const live = new LivePage(await openPage(browser, viewport));
+    await live.page.goto(url);
+    await live.page.waitForFunction(() => window.liveApp, {timeout: WAIT_MS});
     return live;
   }
 

@@ -89,11 +89,7 @@ function startEditor(core) {
   // The vertex `step` places after the chosen one, across rings and operands.
   app.selectNext = (step) => {
     const all = [];
-    for (const operand of ["a", "b"]) {
-      app.pair.state[operand].forEach((polygon, part) => polygon.forEach((ring, r) => ring.forEach((_, vertex) => {
-        all.push({operand, part, ring: r, vertex});
-      })));
-    }
+    forEachVertex(app.pair.state, ["a", "b"], (ref) => all.push(ref));
     if (all.length === 0) return;
     const now = all.findIndex((ref) => app.selected && ref.operand === app.selected.operand &&
       ref.part === app.selected.part && ref.ring === app.selected.ring && ref.vertex === app.selected.vertex);

@@ -32,6 +32,15 @@ function ringsInOrder(polygons) {
   return rings;
 }
 
+// visit(ref, point, ring) for every vertex of the operands named, in their order.
+function forEachVertex(pair, operands, visit) {
+  for (const operand of operands) {
+    pair[operand].forEach((polygon, part) => polygon.forEach((ring, r) => ring.forEach((point, vertex) => {
+      visit({operand, part, ring: r, vertex}, point, ring);
+    })));
+  }
+}
+
 function vertexCount(polygons) {
   let count = 0;
   for (const polygon of polygons) for (const ring of polygon) count += ring.length;

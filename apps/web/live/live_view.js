@@ -188,16 +188,14 @@ class LiveView {
   vertexAt(pair, sx, sy, reachFactor = 1) {
     let best = null;
     let bestDistance = (VERTEX_REACH * reachFactor) ** 2;
-    for (const operand of ["b", "a"]) {
-      pair[operand].forEach((polygon, part) => polygon.forEach((ring, r) => ring.forEach((point, vertex) => {
-        const [px, py] = this.toScreen(point);
-        const distance = (px - sx) ** 2 + (py - sy) ** 2;
-        if (distance < bestDistance) {
-          bestDistance = distance;
-          best = {operand, part, ring: r, vertex};
-        }
-      })));
-    }
+    forEachVertex(pair, ["b", "a"], (ref, point) => {
+      const [px, py] = this.toScreen(point);
+      const distance = (px - sx) ** 2 + (py - sy) ** 2;
+      if (distance < bestDistance) {
+        bestDistance = distance;
+        best = ref;
+      }
+    });
     return best;
   }
 
@@ -206,19 +204,17 @@ class LiveView {
   edgeAt(pair, sx, sy, reachFactor = 1) {
     let best = null;
     let bestDistance = (EDGE_REACH * reachFactor) ** 2;
-    for (const operand of ["b", "a"]) {
-      pair[operand].forEach((polygon, part) => polygon.forEach((ring, r) => ring.forEach((point, vertex) => {
-        const [x1, y1] = this.toScreen(point);
-        const [x2, y2] = this.toScreen(ring[(vertex + 1) % ring.length]);
-        const length = (x2 - x1) ** 2 + (y2 - y1) ** 2;
-        const t = length === 0 ? 0 : Math.max(0, Math.min(1, ((sx - x1) * (x2 - x1) + (sy - y1) * (y2 - y1)) / length));
-        const distance = (x1 + t * (x2 - x1) - sx) ** 2 + (y1 + t * (y2 - y1) - sy) ** 2;
-        if (distance < bestDistance) {
-          bestDistance = distance;
-          best = {ref: {operand, part, ring: r, vertex}, point: this.toWorld(x1 + t * (x2 - x1), y1 + t * (y2 - y1))};
-        }
-      })));
-    }
+    forEachVertex(pair, ["b", "a"], (ref, point, ring) => {
+      const [x1, y1] = this.toScreen(point);
+      const [x2, y2] = this.toScreen(ring[(ref.vertex + 1) % ring.length]);
+      const length = (x2 - x1) ** 2 + (y2 - y1) ** 2;
+      const t = length === 0 ? 0 : Math.max(0, Math.min(1, ((sx - x1) * (x2 - x1) + (sy - y1) * (y2 - y1)) / length));
+      const distance = (x1 + t * (x2 - x1) - sx) ** 2 + (y1 + t * (y2 - y1) - sy) ** 2;
+      if (distance < bestDistance) {
+        bestDistance = distance;
+        best = {ref, point: this.toWorld(x1 + t * (x2 - x1), y1 + t * (y2 - y1))};
+      }
+    });
     return best;
   }
 }
