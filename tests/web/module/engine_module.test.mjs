@@ -160,7 +160,8 @@ test("the package installs from an npm pack tarball and is imported by its name"
     const npm = (args, cwd) => execFileSync("npm", [...args, "--no-audit", "--no-fund", "--offline"], {cwd, encoding: "utf8"});
     const tarball = npm(["pack", pageDir, "--pack-destination", folder, "--silent"], folder).trim().split("\n").pop();
     const listed = execFileSync("tar", ["-tzf", path.join(folder, tarball)], {encoding: "utf8"}).trim().split("\n").sort();
-    assert.deepEqual(listed, ["package/package.json", "package/voxtela-engine.js", "package/voxtela-engine.wasm"]);
+    assert.deepEqual(listed, ["package/package.json", "package/voxtela-engine.d.ts", "package/voxtela-engine.js",
+                              "package/voxtela-engine.wasm"]);
     const project = path.join(folder, "project");
     fs.mkdirSync(project);
     fs.writeFileSync(path.join(project, "package.json"), JSON.stringify({name: "user", private: true, type: "module"}));
