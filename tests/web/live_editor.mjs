@@ -175,6 +175,7 @@ async function linkProblems(live, problems, context) {
   await live.drag([0.1, 0.1], [0.2, 0.05]);
   await live.page.keyboard.press("u");
   const url = await live.page.evaluate(() => location.href);
+  if ((await live.page.$eval("#share-link", (input) => input.value)) !== url) problems.push("the link to share is not the page's address");
   const state = await live.state();
   const again = await LivePage.open(context.browser, url);
   try {

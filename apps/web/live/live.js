@@ -75,6 +75,7 @@ function startEditor(core) {
       return;
     }
     history.replaceState(null, "", fragment);
+    document.getElementById("share-link").value = location.href;
   };
 
   app.say = (text) => {
@@ -198,6 +199,15 @@ function startEditor(core) {
   document.getElementById("draw-a").addEventListener("click", () => app.startDrawing("a"));
   document.getElementById("draw-b").addEventListener("click", () => app.startDrawing("b"));
   document.getElementById("fit").addEventListener("click", () => app.fit());
+  // Where the clipboard is not the page's to write, the link stands selected for the visitor.
+  document.getElementById("copy-link").addEventListener("click", () => {
+    const link = document.getElementById("share-link");
+    link.value = location.href;
+    navigator.clipboard?.writeText(location.href).then(() => app.say("The link is copied."), () => {
+      link.select();
+      app.say("Copy the selected link (Ctrl+C).");
+    });
+  });
   window.addEventListener("hashchange", () => {
     if (location.hash !== app.pair.fragment()) takeAddress();
   });
@@ -213,6 +223,7 @@ function startEditor(core) {
   app.recompute();
   app.fit();
   takeAddress();
+  document.getElementById("share-link").value = location.href;
   window.liveApp = app;
 }
 
