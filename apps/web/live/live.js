@@ -50,7 +50,7 @@ function startEditor(core) {
         `${vertexCount(answer.polygons)} vertices`;
     }
     statusLine.textContent = `${OPERATION_NAMES[operation]} · A ${vertexCount(a)} vertices, B ${vertexCount(b)} · ` +
-                             `result: ${result} · computed in ${answer.milliseconds.toFixed(2)} ms`;
+                             `result: ${result} · ${answer.polygons ? "computed" : "checked"} in ${answer.milliseconds.toFixed(2)} ms`;
     for (const button of document.querySelectorAll("[data-operation]")) {
       button.setAttribute("aria-pressed", String(button.dataset.operation === operation));
     }
