@@ -78,6 +78,19 @@ browser_status=$?
 browser_counts=$(grep -aE '^[0-9]+ passed, [0-9]+ failed$' "$browser_log" | tail -n 1)
 record "browser test" "$browser_status" "${browser_counts:-no test ran}" "$browser_log"
 
+# The engine as a JavaScript module in Node, against the batch tool of build/ and the
+# JavaScript peers; node's test runner closes on "# pass N" and "# fail N".
+module_log=$logs/test-module.log
+bash scripts/stage.sh "Testing: the engine's JavaScript module in Node" "$module_log" \
+    env VOXTELA_PAGE=build-web/page VOXTELA_BATCH=build/apps/voxtela-batch \
+    node --test tests/web/module/
+module_status=$?
+module_passed=$(grep -aE '^# pass [0-9]+$' "$module_log" | tail -n 1 | grep -oE '[0-9]+')
+module_failed=$(grep -aE '^# fail [0-9]+$' "$module_log" | tail -n 1 | grep -oE '[0-9]+')
+module_counts="no test ran"
+[[ -n $module_passed ]] && module_counts="$module_passed of $((module_passed + ${module_failed:-0})) tests"
+record "module test" "$module_status" "$module_counts" "$module_log"
+
 elapsed=$(($(date +%s) - start))
 echo
 echo "Summary:"

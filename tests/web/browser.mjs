@@ -47,31 +47,34 @@ function sleep(ms) {
   return new Promise((resolve) => setTimeout(resolve, ms));
 }
 
+// A new page that keeps what it reported on its console in errors and downloads into a
+// folder of its own: {page, cdp, downloads, errors}. viewport: puppeteer's, when not the default.
+export async function openPage(browser, viewport) {
+  const page = await browser.newPage();
+  if (viewport) await page.setViewport(viewport);
+  const errors = [];
+  page.on("console", (message) => {
+    if (message.type() === "error") errors.push(message.text());
+  });
+  page.on("pageerror", (error) => errors.push(String(error)));
+  const downloads = fs.mkdtempSync(path.join(os.tmpdir(), "voxtela-downloads-"));
+  const cdp = await page.createCDPSession();
+  await cdp.send("Browser.setDownloadBehavior", {behavior: "allow", downloadPath: downloads});
+  return {page, cdp, downloads, errors};
+}
+
 // One page of the program, with what it reported on its console.
 export class ProgramPage {
-  constructor(page, downloads) {
-    this.page = page;
-    this.downloads = downloads;
-    this.errors = [];
-    page.on("console", (message) => {
-      if (message.type() === "error") this.errors.push(message.text());
-    });
-    page.on("pageerror", (error) => this.errors.push(String(error)));
+  constructor(opened) {
+    Object.assign(this, opened);
   }
 
-  // viewport: puppeteer's viewport for the page, when not the default.
   static async open(browser, pageUrl, viewport) {
-    const page = await browser.newPage();
-    if (viewport) await page.setViewport(viewport);
-    const downloads = fs.mkdtempSync(path.join(os.tmpdir(), "voxtela-downloads-"));
-    const session = await page.createCDPSession();
-    await session.send("Browser.setDownloadBehavior", {behavior: "allow", downloadPath: downloads});
-    const program = new ProgramPage(page, downloads);
+    const program = new ProgramPage(await openPage(browser, viewport));
     const started = Date.now();
-    await page.goto(pageUrl);
+    await program.page.goto(pageUrl);
     await program.settle();
     program.startMs = Date.now() - started;
-    program.cdp = session;
     return program;
   }
 

@@ -5,7 +5,6 @@
 // Then the checks of the page as visitors meet it (keys, sizes, phones, files, its state).
 //   node run_sessions.mjs --page DIR --replay PROGRAM --data DIR --out DIR [SESSION|GROUP...]
 import fs from "node:fs";
-import http from "node:http";
 import path from "node:path";
 import {fileURLToPath, pathToFileURL} from "node:url";
 import {parseArgs} from "node:util";
@@ -19,10 +18,15 @@ import {scalingChecks} from "./screen_scaling.mjs";
 import {stateChecks} from "./page_state.mjs";
 import {fileChecks} from "./page_files.mjs";
 import {phoneChecks} from "./phone.mjs";
+import {liveChecks} from "./live_editor.mjs";
+import {serveFolder} from "./serve_folder.mjs";
 
 // The page as visitors meet it, beyond the sessions: by group, each a list of
 // {name, run(context)} whose run gives the problems found.
-const CHECKS = {keys: keyChecks, scaling: scalingChecks, state: stateChecks, files: fileChecks, phone: phoneChecks};
+const CHECKS = {
+  keys: keyChecks, scaling: scalingChecks, state: stateChecks, files: fileChecks, phone: phoneChecks,
+  live: liveChecks,
+};
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const IDLE_SECONDS = 10;
@@ -126,22 +130,6 @@ async function runSession(browser, session, url = pageUrl, label = session) {
   const page = await runInPage(browser, url, steps, nativeFolder,
                                path.join(options.out, label, "page"));
   report(label, [...page.problems, ...compareFiles(native.written, page.downloads)]);
-}
-
-// The page folder on a static file server of this machine's loopback, as a user may serve it.
-function serveFolder(folder) {
-  const types = {".html": "text/html", ".js": "text/javascript", ".css": "text/css"};
-  const server = http.createServer((request, response) => {
-    const name = new URL(request.url, "http://localhost").pathname.slice(1) || "index.html";
-    const file = path.join(folder, path.basename(name));
-    if (!fs.existsSync(file)) {
-      response.writeHead(404).end();
-      return;
-    }
-    response.writeHead(200, {"Content-Type": types[path.extname(file)] ?? "application/octet-stream"});
-    response.end(fs.readFileSync(file));
-  });
-  return new Promise((resolve) => server.listen(0, "127.0.0.1", () => resolve(server)));
 }
 
 // The page waiting in the menu, then with the cross-hair of the screen entry. What the page
