@@ -185,7 +185,9 @@ INSTANTIATE_TEST_SUITE_P(Families, UnboundPairs,
                                            FamilySize{LargeFamily::Smooth, "smooth", 200},
                                            FamilySize{LargeFamily::Smooth, "smooth", 4000},
                                            FamilySize{LargeFamily::Combs, "combs", 100},
-                                           FamilySize{LargeFamily::Combs, "combs", 4000}),
+                                           FamilySize{LargeFamily::Combs, "combs", 4000},
+                                           FamilySize{LargeFamily::Brackets, "brackets", 130},
+                                           FamilySize{LargeFamily::Brackets, "brackets", 4000}),
                          [](const auto& c) {
                              return std::string(c.param.name) + std::to_string(c.param.vertices);
                          });
