@@ -122,17 +122,20 @@ test: build build-asan build-tsan build-fuzz web tests/web/node_modules/.package
 
 # The engine against its peers in a Release build (-O3, the same flags for the engine and
 # every contestant), then the programs of build/ as whole processes, then the batch tool's
-# stream on 1, 2, 4 and all cores against the bare engine.
+# stream on 1, 2, 4 and all cores against the bare engine. A result that strays from GEOS's
+# fails the target, once the rest is timed too.
 bench: build build-bench
-	@build-bench/bench/engine_bench --markdown=build-bench/bench/engine-vs-peers.md
-	@python3 bench/whole_programs.py build --markdown build-bench/bench/whole-programs.md
-	@python3 bench/stream_throughput.py build --markdown build-bench/bench/stream-throughput.md
+	@status=0; \
+	build-bench/bench/engine_bench --markdown=build-bench/bench/engine-vs-peers.md || status=$$?; \
+	python3 bench/whole_programs.py build --markdown build-bench/bench/whole-programs.md || status=$$?; \
+	python3 bench/stream_throughput.py build --markdown build-bench/bench/stream-throughput.md || status=$$?; \
+	exit $$status
 
 build-bench: deps-test
 	@$(STAGE) "Configuring build-bench/ (Release)" $(LOGS)/configure-bench.log \
 		$(CONFIGURE) -B build-bench -DCMAKE_BUILD_TYPE=Release -DVOXTELA_TESTS=ON
 	@$(STAGE) "Building build-bench/" $(LOGS)/build-bench.log \
-		cmake --build build-bench -j $(JOBS) --target engine_bench
+		cmake --build build-bench -j $(JOBS) --target engine_bench engine_probe
 
 fuzz: build-fuzz
 	@bash fuzz/run-all.sh build-fuzz $(SECONDS)

@@ -134,3 +134,7 @@ std::vector<Point> polygonPoints(const Polygon& poly) {
     }
     return points;
 }
+
+LargePair ringsOf(const PolygonPair& pair) {
+    return {polygonPoints(pair.a), polygonPoints(pair.b)};
+}

@@ -15,6 +15,7 @@
 
 #include "geometry/point.h"
 #include "geometry/workspace.h"
+#include "tests/support/large_pairs.h"
 
 struct PolygonPair {
     Polygon a;
@@ -31,3 +32,6 @@ PolygonPair benchPair(PairFamily family, int vertices, uint64_t seed);
 
 // A polygon's vertices as the engine takes them.
 std::vector<Point> polygonPoints(const Polygon& poly);
+
+// The same pair as two rings of points, the form every contestant takes.
+LargePair ringsOf(const PolygonPair& pair);

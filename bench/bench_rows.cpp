@@ -17,8 +17,8 @@ Refusal refusalOf(Outcome outcome) {
     return REFUSAL_FAILED;
 }
 
-BenchRow keptPairs(PairFamily family, int vertices, int16_t operation,
-                   const std::vector<PolygonPair>& drawn) {
+BenchRow keptPairs(PairFamily family, int vertices, Operation operation,
+                   const std::vector<LargePair>& drawn) {
     BenchRow row = {family, vertices, operation, static_cast<int>(drawn.size()), {}, {}};
     voxtelaContestant.prepare(drawn);
     for (int i = 0; i < row.drawn; i++) {
@@ -33,17 +33,21 @@ BenchRow keptPairs(PairFamily family, int vertices, int16_t operation,
 
 }  // namespace
 
-const char* const operationLabels[4] = {"Intersection", "Union", "A-B", "B-A"};
+const char* operationLabel(Operation operation) {
+    static const char* const labels[] = {"Intersection", "Union", "A-B", "B-A", "Xor"};
+    return labels[static_cast<int>(operation)];
+}
 
 std::vector<BenchRow> benchRows(int pairsPerSize) {
     std::vector<BenchRow> rows;
     for (PairFamily family : families) {
         for (int vertices : sizes) {
-            std::vector<PolygonPair> drawn;
+            std::vector<LargePair> drawn;
             for (uint64_t seed = 1; seed <= static_cast<uint64_t>(pairsPerSize); seed++) {
-                drawn.push_back(benchPair(family, vertices, seed));
+                drawn.push_back(ringsOf(benchPair(family, vertices, seed)));
             }
-            for (int16_t operation = 0; operation < 4; operation++) {
+            for (const Operation operation : {Operation::Intersection, Operation::Union,
+                                              Operation::AMinusB, Operation::BMinusA}) {
                 rows.push_back(keptPairs(family, vertices, operation, drawn));
             }
         }
@@ -53,5 +57,5 @@ std::vector<BenchRow> benchRows(int pairsPerSize) {
 
 std::string rowName(const BenchRow& row) {
     return std::string(familyName(row.family)) + "/" + std::to_string(row.vertices) + "/" +
-           operationLabels[row.operation];
+           operationLabel(row.operation);
 }

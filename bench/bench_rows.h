@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "bench_pairs.h"
+#include "engine/operation_rules.h"
 
 enum Refusal { REFUSAL_TOO_MANY_SIDES, REFUSAL_TOO_MANY_COMPONENTS, REFUSAL_FAILED };
 constexpr int REFUSALS = 3;
@@ -17,13 +18,14 @@ constexpr int REFUSALS = 3;
 struct BenchRow {
     PairFamily family;
     int vertices;
-    int16_t operation;
-    int drawn;                       // pairs drawn for the row
-    std::vector<PolygonPair> pairs;  // the ones every contestant computes
-    int leftOut[REFUSALS];           // the others, by the engine's reason
+    Operation operation;
+    int drawn;                     // pairs drawn for the row
+    std::vector<LargePair> pairs;  // the ones every contestant computes
+    int leftOut[REFUSALS];         // the others, by the engine's reason
 };
 
-extern const char* const operationLabels[4];
+// "Intersection", "Union", "A-B", "B-A", "Xor".
+const char* operationLabel(Operation operation);
 
 // Every family at every size, `pairsPerSize` seeds each, with the four operations.
 std::vector<BenchRow> benchRows(int pairsPerSize);

@@ -34,42 +34,46 @@ std::vector<BoostPolygon> polygonsA;
 std::vector<BoostPolygon> polygonsB;
 BoostResult result;
 
-BoostPolygon toBoost(const Polygon& poly) {
+BoostPolygon toBoost(const std::vector<Point>& points) {
     BoostPolygon converted;
-    for (int i = 0; i <= poly.count; i++) {
-        bg::append(converted.outer(), BoostPoint{poly.x[i % poly.count], poly.y[i % poly.count]});
+    for (size_t i = 0; i <= points.size(); i++) {
+        const Point& p = points[i % points.size()];
+        bg::append(converted.outer(), BoostPoint{p.x, p.y});
     }
     bg::correct(converted);
     return converted;
 }
 
-void prepare(const std::vector<PolygonPair>& pairs) {
+void prepare(const std::vector<LargePair>& pairs) {
     polygonsA.clear();
     polygonsB.clear();
-    for (const PolygonPair& pair : pairs) {
+    for (const LargePair& pair : pairs) {
         polygonsA.push_back(toBoost(pair.a));
         polygonsB.push_back(toBoost(pair.b));
     }
 }
 
 // Boost.Geometry throws when its overlay cannot make sense of what it found.
-bool compute(int pair, int16_t operation) {
+bool compute(int pair, Operation operation) {
     const BoostPolygon& a = polygonsA[static_cast<size_t>(pair)];
     const BoostPolygon& b = polygonsB[static_cast<size_t>(pair)];
     result.clear();
     try {
         switch (operation) {
-            case OP_INTERSECTION:
+            case Operation::Intersection:
                 bg::intersection(a, b, result);
                 break;
-            case OP_UNION:
+            case Operation::Union:
                 bg::union_(a, b, result);
                 break;
-            case OP_A_MINUS_B:
+            case Operation::AMinusB:
                 bg::difference(a, b, result);
                 break;
-            default:
+            case Operation::BMinusA:
                 bg::difference(b, a, result);
+                break;
+            case Operation::Xor:
+                bg::sym_difference(a, b, result);
                 break;
         }
     } catch (const bg::exception&) {
@@ -78,11 +82,11 @@ bool compute(int pair, int16_t operation) {
     return true;
 }
 
-void run(int pair, int16_t operation) {
+void run(int pair, Operation operation) {
     compute(pair, operation);
 }
 
-double resultArea(int pair, int16_t operation) {
+double resultArea(int pair, Operation operation) {
     return compute(pair, operation) ? bg::area(result) : -1;
 }
 

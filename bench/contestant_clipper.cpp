@@ -14,40 +14,40 @@ std::vector<Path> pathsA;
 std::vector<Path> pathsB;
 Paths solution;
 
-Path toPath(const Polygon& poly) {
+Path toPath(const std::vector<Point>& points) {
     Path path;
-    for (int i = 0; i < poly.count; i++) {
-        path.push_back(IntPoint(static_cast<cInt>(std::llround(poly.x[i] * SCALE)),
-                                static_cast<cInt>(std::llround(poly.y[i] * SCALE))));
+    for (const Point& p : points) {
+        path.push_back(IntPoint(static_cast<cInt>(std::llround(p.x * SCALE)),
+                                static_cast<cInt>(std::llround(p.y * SCALE))));
     }
     return path;
 }
 
-void prepare(const std::vector<PolygonPair>& pairs) {
+void prepare(const std::vector<LargePair>& pairs) {
     pathsA.clear();
     pathsB.clear();
-    for (const PolygonPair& pair : pairs) {
+    for (const LargePair& pair : pairs) {
         pathsA.push_back(toPath(pair.a));
         pathsB.push_back(toPath(pair.b));
     }
 }
 
-bool execute(int pair, int16_t operation) {
-    static const ClipType types[4] = {ctIntersection, ctUnion, ctDifference, ctDifference};
+bool execute(int pair, Operation operation) {
+    static const ClipType types[5] = {ctIntersection, ctUnion, ctDifference, ctDifference, ctXor};
     Clipper clipper;
-    const bool bFirst = operation == OP_B_MINUS_A;
+    const bool bFirst = operation == Operation::BMinusA;
     const auto at = static_cast<size_t>(pair);
     clipper.AddPath(bFirst ? pathsB[at] : pathsA[at], ptSubject, true);
     clipper.AddPath(bFirst ? pathsA[at] : pathsB[at], ptClip, true);
-    return clipper.Execute(types[operation], solution, pftNonZero, pftNonZero);
+    return clipper.Execute(types[static_cast<int>(operation)], solution, pftNonZero, pftNonZero);
 }
 
-void run(int pair, int16_t operation) {
+void run(int pair, Operation operation) {
     execute(pair, operation);
 }
 
 // Outer rings come out counter-clockwise, holes clockwise: the signed sum is the area.
-double resultArea(int pair, int16_t operation) {
+double resultArea(int pair, Operation operation) {
     if (!execute(pair, operation)) {
         return -1;
     }

@@ -8,11 +8,11 @@ GEOSContextHandle_t context = nullptr;
 std::vector<GEOSGeometry*> geometriesA;
 std::vector<GEOSGeometry*> geometriesB;
 
-GEOSGeometry* toGeometry(const Polygon& poly) {
-    const auto count = static_cast<unsigned>(poly.count);
+GEOSGeometry* toGeometry(const std::vector<Point>& points) {
+    const auto count = static_cast<unsigned>(points.size());
     GEOSCoordSequence* ring = GEOSCoordSeq_create_r(context, count + 1, 2);
     for (unsigned i = 0; i <= count; i++) {
-        GEOSCoordSeq_setXY_r(context, ring, i, poly.x[i % count], poly.y[i % count]);
+        GEOSCoordSeq_setXY_r(context, ring, i, points[i % count].x, points[i % count].y);
     }
     return GEOSGeom_createPolygon_r(context, GEOSGeom_createLinearRing_r(context, ring), nullptr,
                                     0);
@@ -25,38 +25,40 @@ void destroyAll(std::vector<GEOSGeometry*>* geometries) {
     geometries->clear();
 }
 
-void prepare(const std::vector<PolygonPair>& pairs) {
+void prepare(const std::vector<LargePair>& pairs) {
     if (context == nullptr) {
         context = GEOS_init_r();
     }
     destroyAll(&geometriesA);
     destroyAll(&geometriesB);
-    for (const PolygonPair& pair : pairs) {
+    for (const LargePair& pair : pairs) {
         geometriesA.push_back(toGeometry(pair.a));
         geometriesB.push_back(toGeometry(pair.b));
     }
 }
 
-GEOSGeometry* compute(int pair, int16_t operation) {
+GEOSGeometry* compute(int pair, Operation operation) {
     GEOSGeometry* a = geometriesA[static_cast<size_t>(pair)];
     GEOSGeometry* b = geometriesB[static_cast<size_t>(pair)];
     switch (operation) {
-        case OP_INTERSECTION:
+        case Operation::Intersection:
             return GEOSIntersection_r(context, a, b);
-        case OP_UNION:
+        case Operation::Union:
             return GEOSUnion_r(context, a, b);
-        case OP_A_MINUS_B:
+        case Operation::AMinusB:
             return GEOSDifference_r(context, a, b);
-        default:
+        case Operation::BMinusA:
             return GEOSDifference_r(context, b, a);
+        default:
+            return GEOSSymDifference_r(context, a, b);
     }
 }
 
-void run(int pair, int16_t operation) {
+void run(int pair, Operation operation) {
     GEOSGeom_destroy_r(context, compute(pair, operation));
 }
 
-double resultArea(int pair, int16_t operation) {
+double resultArea(int pair, Operation operation) {
     GEOSGeometry* result = compute(pair, operation);
     double area = -1;
     if (result != nullptr) {

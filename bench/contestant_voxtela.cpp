@@ -3,16 +3,10 @@
 
 #include "contestant.h"
 #include "engine/engine.h"
-#include "engine/operation_rules.h"
 
 namespace {
 
-struct PointPair {
-    std::vector<Point> a;
-    std::vector<Point> b;
-};
-
-std::vector<PointPair> pairs;
+std::vector<LargePair> pairs;
 Outcome lastOutcome = Outcome::Result;
 
 Engine& programEngine() {
@@ -20,25 +14,22 @@ Engine& programEngine() {
     return engine;
 }
 
-void prepare(const std::vector<PolygonPair>& prepared) {
-    pairs.clear();
-    for (const PolygonPair& pair : prepared) {
-        pairs.push_back({polygonPoints(pair.a), polygonPoints(pair.b)});
-    }
+void prepare(const std::vector<LargePair>& prepared) {
+    pairs = prepared;
 }
 
 // The engine works on its own copies, so every run starts from the pair as given.
-Outcome compute(int pair, int16_t operation) {
-    const PointPair& given = pairs[static_cast<size_t>(pair)];
-    lastOutcome = programEngine().compute(operationOfCode(operation), given.a, given.b);
+Outcome compute(int pair, Operation operation) {
+    const LargePair& given = pairs[static_cast<size_t>(pair)];
+    lastOutcome = programEngine().compute(operation, given.a, given.b);
     return lastOutcome;
 }
 
-void run(int pair, int16_t operation) {
+void run(int pair, Operation operation) {
     compute(pair, operation);
 }
 
-double resultArea(int pair, int16_t operation) {
+double resultArea(int pair, Operation operation) {
     const Outcome outcome = compute(pair, operation);
     if (outcome != Outcome::Result && outcome != Outcome::Empty) {
         return -1;
@@ -46,12 +37,7 @@ double resultArea(int pair, int16_t operation) {
     const Engine& engine = programEngine();
     double area = 0;
     for (const ResultComponent& c : engine.components()) {
-        double twice = 0;
-        for (uint32_t i = 0; i < c.count; i++) {
-            const Point& p = engine.vertices()[c.first + i];
-            const Point& q = engine.vertices()[c.first + (i + 1) % c.count];
-            twice += p.x * q.y - q.x * p.y;
-        }
+        const double twice = ringTwiceArea(engine.vertices().data() + c.first, c.count);
         area += (c.hole ? -0.5 : 0.5) * std::fabs(twice);
     }
     return area;

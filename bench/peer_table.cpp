@@ -3,28 +3,17 @@
 #include <algorithm>
 
 #include "geometry/tolerance.h"
+#include "table_text.h"
 
 namespace {
-
-using Cells = std::vector<std::string>;
-
-std::string format(const char* pattern, double value) {
-    char text[64];
-    std::snprintf(text, sizeof text, pattern, value);
-    return text;
-}
-
-// Three significant figures or so, at any size of figure.
-std::string time(double microseconds) {
-    return format(microseconds < 10 ? "%.2f" : microseconds < 100 ? "%.1f" : "%.0f", microseconds);
-}
 
 std::string timeCell(const ContestantFigures& figures) {
     if (!figures.measured) {
         return "-";
     }
     const Spread& t = figures.microseconds;
-    std::string cell = time(t.median) + " [" + time(t.low) + "-" + time(t.high) + "]";
+    std::string cell =
+        threeFigures(t.median) + " [" + threeFigures(t.low) + "-" + threeFigures(t.high) + "]";
     if (figures.area.differing > 0) {
         cell += " *";
     }
@@ -61,7 +50,7 @@ Cells headings(const TableSetting& setting) {
 Cells rowCells(const TableSetting& setting, const TableRow& table) {
     const BenchRow& row = *table.row;
     Cells cells = {
-        familyName(row.family), std::to_string(row.vertices), operationLabels[row.operation],
+        familyName(row.family), std::to_string(row.vertices), operationLabel(row.operation),
         std::to_string(row.pairs.size()) + " of " + std::to_string(row.drawn), leftOutCell(row)};
     // The fastest peer; 0, the engine's own column, while no peer was measured.
     size_t fastest = 0;
@@ -78,23 +67,10 @@ Cells rowCells(const TableSetting& setting, const TableRow& table) {
         cells.push_back("-");
     } else {
         cells.push_back(setting.contestants[fastest]->name);
-        cells.push_back(format("%.2f", table.figures[0].microseconds.median /
-                                           table.figures[fastest].microseconds.median));
+        cells.push_back(formatted("%.2f", table.figures[0].microseconds.median /
+                                              table.figures[fastest].microseconds.median));
     }
     return cells;
-}
-
-void writeLine(FILE* out, const Cells& cells, const std::vector<size_t>& widths, bool markdown) {
-    for (size_t c = 0; c < cells.size(); c++) {
-        // Text pads every column; the first three name the row and read best left-aligned.
-        int width = markdown ? 0 : static_cast<int>(widths[c]);
-        std::fprintf(out,
-                     markdown ? "| %-*s "
-                     : c < 3  ? "%-*s  "
-                              : "%*s  ",
-                     width, cells[c].c_str());
-    }
-    std::fprintf(out, markdown ? "|\n" : "\n");
 }
 
 // How far each contestant's areas stray from GEOS's over the whole table.
@@ -136,27 +112,15 @@ void writeTable(FILE* out, const TableSetting& setting, const std::vector<TableR
     for (const TableRow& row : rows) {
         lines.push_back(rowCells(setting, row));
     }
-    std::vector<size_t> widths(lines[0].size(), 0);
-    for (const Cells& line : lines) {
-        for (size_t c = 0; c < line.size(); c++) {
-            widths[c] = std::max(widths[c], line[c].size());
-        }
-    }
     const char* item = markdown ? "- " : "  ";
-    std::fprintf(out, "%s%s against its peers\n\n%s ", markdown ? "## " : "",
+    std::fprintf(out, "%s%s in program mode against its peers\n\n%s ", markdown ? "## " : "",
                  setting.contestants[0]->name, setting.build.c_str());
     std::fprintf(out,
                  "Each time is the CPU time of one operation in microseconds, averaged over the "
                  "row's pairs: the median of %d repetitions, interleaved at random across "
                  "contestants and rows after a warm-up, with [min-max] of the repetitions.\n\n",
                  setting.repetitions);
-    writeLine(out, lines[0], widths, markdown);
-    if (markdown) {
-        writeLine(out, Cells(lines[0].size(), "---"), widths, markdown);
-    }
-    for (size_t i = 1; i < lines.size(); i++) {
-        writeLine(out, lines[i], widths, markdown);
-    }
+    writeGrid(out, lines, markdown);
     std::fprintf(out,
                  "\n%spairs: the row's seeded pairs that every contestant computes, of those "
                  "drawn. left out: pairs our engine refuses, timed for no contestant: L a "

@@ -51,16 +51,6 @@ double geosArea(GEOSContextHandle_t geos, const GEOSGeometry* a, const GEOSGeome
     return area;
 }
 
-double perimeter(const std::vector<Point>& ring) {
-    double length = 0;
-    for (size_t i = 0; i < ring.size(); i++) {
-        const Point& p = ring[i];
-        const Point& q = ring[(i + 1) % ring.size()];
-        length += std::hypot(q.x - p.x, q.y - p.y);
-    }
-    return length;
-}
-
 // Islands positive, holes negative.
 double resultArea(const Engine& engine) {
     double area = 0;

@@ -23,6 +23,18 @@ struct LargePair {
     std::vector<Point> b;
 };
 
+// The length of a ring's boundary: the unbound mode's areas are held against GEOS's within it
+// times the tolerance, for each operand.
+inline double perimeter(const std::vector<Point>& ring) {
+    double length = 0;
+    for (size_t i = 0; i < ring.size(); i++) {
+        const Point& p = ring[i];
+        const Point& q = ring[(i + 1) % ring.size()];
+        length += std::hypot(q.x - p.x, q.y - p.y);
+    }
+    return length;
+}
+
 // A circle of radius 0.3 with n / 64 waves along it, each as tall as a sixth of its length,
 // so that its sides turn smoothly at any n.
 inline std::vector<Point> wavyOutline(int n, double cx, double cy, double phase) {
