@@ -1,7 +1,5 @@
 #include "engine/ring_locator.h"
 
-#include <algorithm>
-
 #include "engine/meeting_tests.h"
 #include "geometry/point_in_polygon.h"
 #include "geometry/tolerance.h"
@@ -10,75 +8,56 @@ namespace {
 
 constexpr double REACH = 2 * EPSILON;
 
-// How many times the edges would be filed into count bands.
-size_t filings(const std::vector<Box>& boxes, const HeightBands& bands) {
-    size_t total = 0;
-    for (const Box& box : boxes) {
-        total += static_cast<size_t>(bandOf(bands, box.maxY + REACH) -
-                                     bandOf(bands, box.minY - REACH) + 1);
-    }
-    return total;
-}
-
 }  // namespace
 
 void RingLocator::prepare(const std::vector<Segment>& allEdges, const std::vector<Box>& allBoxes) {
     edges = &allEdges;
     boxes = &allBoxes;
-    double bottom = 0;
-    double top = 0;
-    for (size_t i = 0; i < allBoxes.size(); i++) {
-        bottom = i == 0 ? allBoxes[i].minY : std::min(bottom, allBoxes[i].minY);
-        top = i == 0 ? allBoxes[i].maxY : std::max(top, allBoxes[i].maxY);
+    byHeight.prepare(allEdges, REACH);
+    exchanged.resize(allEdges.size());
+    for (size_t i = 0; i < allEdges.size(); i++) {
+        const Segment& e = allEdges[i];
+        exchanged[i] = {e.y1, e.x1, e.y2, e.x2};
     }
-    // A band per two edges, fewer where long edges would be filed in too many.
-    int count = static_cast<int>(std::clamp<size_t>(allBoxes.size() / 2, 1, 1 << 22));
-    for (;;) {
-        bands = heightBands(bottom - REACH, top + REACH, count);
-        if (count == 1 || filings(allBoxes, bands) <= 8 * allBoxes.size() + 64) {
-            break;
-        }
-        count /= 2;
-    }
-    bandStart.assign(static_cast<size_t>(count) + 1, 0);
-    for (const Box& box : allBoxes) {
-        const int last = bandOf(bands, box.maxY + REACH);
-        for (int b = bandOf(bands, box.minY - REACH); b <= last; b++) {
-            bandStart[static_cast<size_t>(b) + 1]++;
-        }
-    }
-    for (int b = 0; b < count; b++) {
-        bandStart[static_cast<size_t>(b) + 1] += bandStart[static_cast<size_t>(b)];
-    }
-    bandEdges.resize(bandStart.back());
-    std::vector<uint32_t> fill(bandStart.begin(), bandStart.end() - 1);
-    for (uint32_t i = 0; i < allBoxes.size(); i++) {
-        const int last = bandOf(bands, allBoxes[i].maxY + REACH);
-        for (int b = bandOf(bands, allBoxes[i].minY - REACH); b <= last; b++) {
-            bandEdges[fill[static_cast<size_t>(b)]++] = i;
-        }
-    }
+    byWidth.prepare(exchanged, REACH);
 }
 
+// Along the less crowded axis. The upward ray is the rightward one with x and y exchanged, a
+// mirror, which keeps every place inside or outside.
 template <bool boundaryTest>
 int16_t RingLocator::classify(Point p) const {
-    const size_t band = static_cast<size_t>(bandOf(bands, p.y));
+    const bool upwards = byWidth.sizeAt(p.x) < byHeight.sizeAt(p.y);
+    const Point q = upwards ? Point{p.y, p.x} : p;
+    const std::vector<Segment>& frame = upwards ? exchanged : *edges;
     int crossings = 0;
-    for (uint32_t k = bandStart[band]; k < bandStart[band + 1]; k++) {
-        const uint32_t i = bandEdges[k];
-        const Box& box = (*boxes)[i];
-        if (p.y < box.minY - REACH || p.y > box.maxY + REACH) {
-            continue;
+    bool onBoundary = false;
+    auto visit = [&](uint32_t i) {
+        if (onBoundary) {
+            return;
         }
-        const Segment& edge = (*edges)[i];
+        const Box& given = (*boxes)[i];
+        const Box box = upwards ? Box{given.minY, given.maxY, given.minX, given.maxX} : given;
+        if (q.y < box.minY - REACH || q.y > box.maxY + REACH) {
+            return;
+        }
+        const Segment& edge = frame[i];
         double unused;
-        if (boundaryTest && p.x >= box.minX - REACH && p.x <= box.maxX + REACH &&
-            onSegment(p, edge, &unused, MeetingRule::ByDistance)) {
-            return 0;
+        if (boundaryTest && q.x >= box.minX - REACH && q.x <= box.maxX + REACH &&
+            onSegment(q, edge, &unused, MeetingRule::ByDistance)) {
+            onBoundary = true;
+            return;
         }
-        if (box.maxX >= p.x) {
-            crossings += halfOpenCrossing(p, edge);
+        if (box.maxX >= q.x) {
+            crossings += halfOpenCrossing(q, edge);
         }
+    };
+    if (upwards) {
+        byWidth.visitAt(q.y, visit);
+    } else {
+        byHeight.visitAt(q.y, visit);
+    }
+    if (onBoundary) {
+        return 0;
     }
     return crossings % 2 == 1 ? 1 : -1;
 }

@@ -1,14 +1,16 @@
 #pragma once
 
 // Where points lie against a set of rings (an operand of the unbound mode): the crossings of a
-// horizontal ray counted exactly by the half-open rule over every ring, after a boundary test
-// by distance. Edges are filed by height bands, as many as keep the filing near-linear, so that
-// a point visits only the edges that reach its height.
+// ray counted exactly by the half-open rule over every ring, after a boundary test by distance.
+// Edges are filed by bands of height and by bands of width, each as many as keep the filing
+// near-linear, and each point casts its ray along the axis whose band holds fewer edges: to the
+// right through its height's band, or upwards through its width's (rows of teeth, which crowd
+// every band of one axis, leave the other's thin).
 
 #include <cstdint>
 #include <vector>
 
-#include "engine/height_bands.h"
+#include "engine/segment_bands.h"
 #include "geometry/point.h"
 #include "geometry/segment_intersection.h"
 
@@ -27,7 +29,7 @@ class RingLocator {
 
     const std::vector<Segment>* edges = nullptr;
     const std::vector<Box>* boxes = nullptr;
-    HeightBands bands = {0, 0, 1};
-    std::vector<uint32_t> bandStart;  // band b's edges: bandEdges[bandStart[b] .. bandStart[b+1]]
-    std::vector<uint32_t> bandEdges;
+    std::vector<Segment> exchanged;  // the edges with x and y exchanged, for the width bands
+    SegmentBands byHeight;
+    SegmentBands byWidth;
 };
